@@ -1,0 +1,210 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Routine.h"
+
+namespace bb {
+
+class Behaviour;
+class Sprite;
+class AudioClip;
+
+// What a registered field holds. The content loader sets scene-set fields
+// by kind, and the state dump prints every field by kind.
+enum class FieldKind {
+  Bool, Int, Float, String, Vec2, Vec3, Color,
+  IntList, FloatList, StringList, ColorList,
+  Sprite, SpriteList, AudioClip, AudioClipList,
+  Object, ObjectList, Transform,
+  Component, ComponentList,  // a pointer (or list of pointers) to a component of one type
+  Enum,                      // an enum stored as int32, with its value names
+};
+
+struct FieldDesc {
+  std::string name;
+  FieldKind kind;
+  std::function<void*(Component&)> address;
+  // Component and ComponentList fields: the component type's name, a picker
+  // that finds such a component on an object, and typed access to the slot.
+  std::string componentType;
+  std::function<Component*(GameObject&)> pick;
+  std::function<std::vector<Component*>(void* slot)> read;  // one entry (or none) for a single pointer
+  std::function<void(void* slot, Component*)> assign;       // sets, or appends to a list
+  std::function<void(void* slot)> clear;
+  std::vector<std::string> enumNames;  // Enum fields, by value
+};
+
+struct MethodDesc {
+  std::string name;
+  std::function<void(Behaviour&)> call;            // no argument
+  std::function<void(Behaviour&, int)> callWithInt;  // one integer argument (button bindings)
+  std::function<Routine(Behaviour&)> makeRoutine;  // routines started by name
+  bool takesInt() const { return static_cast<bool>(callWithInt); }
+};
+
+struct ClassInfo {
+  std::string name;
+  std::type_index type = std::type_index(typeid(void));
+  std::function<std::unique_ptr<Behaviour>()> create;
+  std::vector<FieldDesc> fields;  // in declaration order
+  std::vector<MethodDesc> methods;
+
+  const FieldDesc* field(std::string_view n) const;
+  const MethodDesc* method(std::string_view n) const;
+};
+
+namespace detail {
+template <class T> struct IsVector : std::false_type {};
+template <class T> struct IsVector<std::vector<T>> : std::true_type { using Element = T; };
+
+template <class F>
+constexpr FieldKind plainKind() {
+  if constexpr (std::is_same_v<F, bool>) return FieldKind::Bool;
+  else if constexpr (std::is_same_v<F, int32_t>) return FieldKind::Int;
+  else if constexpr (std::is_same_v<F, float>) return FieldKind::Float;
+  else if constexpr (std::is_same_v<F, std::string>) return FieldKind::String;
+  else if constexpr (std::is_same_v<F, Vec2>) return FieldKind::Vec2;
+  else if constexpr (std::is_same_v<F, Vec3>) return FieldKind::Vec3;
+  else if constexpr (std::is_same_v<F, Color>) return FieldKind::Color;
+  else if constexpr (std::is_same_v<F, std::vector<int32_t>>) return FieldKind::IntList;
+  else if constexpr (std::is_same_v<F, std::vector<float>>) return FieldKind::FloatList;
+  else if constexpr (std::is_same_v<F, std::vector<std::string>>) return FieldKind::StringList;
+  else if constexpr (std::is_same_v<F, std::vector<Color>>) return FieldKind::ColorList;
+  else if constexpr (std::is_same_v<F, Sprite*>) return FieldKind::Sprite;
+  else if constexpr (std::is_same_v<F, std::vector<Sprite*>>) return FieldKind::SpriteList;
+  else if constexpr (std::is_same_v<F, AudioClip*>) return FieldKind::AudioClip;
+  else if constexpr (std::is_same_v<F, std::vector<AudioClip*>>) return FieldKind::AudioClipList;
+  else if constexpr (std::is_same_v<F, GameObject*>) return FieldKind::Object;
+  else if constexpr (std::is_same_v<F, std::vector<GameObject*>>) return FieldKind::ObjectList;
+  else if constexpr (std::is_same_v<F, Transform*>) return FieldKind::Transform;
+  else static_assert(sizeof(F) == 0, "this field type cannot be registered");
+}
+}  // namespace detail
+
+// Registration of one class: its fields under their names, in declaration
+// order, and the methods that can be called by name.
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(ClassInfo& info) : _info(info) {}
+
+  template <class F>
+  ClassBuilder& field(const char* name, F T::*member) {
+    FieldDesc d;
+    d.name = name;
+    d.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
+    if constexpr (std::is_enum_v<F>) {
+      static_assert(sizeof(F) == sizeof(int32_t), "enum fields are stored as int32");
+      d.kind = FieldKind::Enum;
+    } else if constexpr (std::is_pointer_v<F> && std::is_base_of_v<Component, std::remove_pointer_t<F>>) {
+      using C = std::remove_pointer_t<F>;
+      d.kind = FieldKind::Component;
+      describeComponent<C>(d);
+      d.read = [](void* slot) {
+        C* value = *static_cast<C**>(slot);
+        return value ? std::vector<Component*>{value} : std::vector<Component*>{};
+      };
+      d.assign = [](void* slot, Component* c) { *static_cast<C**>(slot) = dynamic_cast<C*>(c); };
+      d.clear = [](void* slot) { *static_cast<C**>(slot) = nullptr; };
+    } else if constexpr (detail::IsVector<F>::value &&
+                         std::is_pointer_v<typename detail::IsVector<F>::Element> &&
+                         std::is_base_of_v<Component, std::remove_pointer_t<typename detail::IsVector<F>::Element>>) {
+      using C = std::remove_pointer_t<typename detail::IsVector<F>::Element>;
+      d.kind = FieldKind::ComponentList;
+      describeComponent<C>(d);
+      d.read = [](void* slot) {
+        auto& list = *static_cast<std::vector<C*>*>(slot);
+        return std::vector<Component*>(list.begin(), list.end());
+      };
+      d.assign = [](void* slot, Component* c) { static_cast<std::vector<C*>*>(slot)->push_back(dynamic_cast<C*>(c)); };
+      d.clear = [](void* slot) { static_cast<std::vector<C*>*>(slot)->clear(); };
+    } else {
+      d.kind = detail::plainKind<F>();
+    }
+    _info.fields.push_back(std::move(d));
+    return *this;
+  }
+
+  // Enum fields may name their values for the dump and for content files.
+  template <class F>
+  ClassBuilder& enumField(const char* name, F T::*member, std::vector<std::string> valueNames) {
+    field(name, member);
+    _info.fields.back().enumNames = std::move(valueNames);
+    return *this;
+  }
+
+  ClassBuilder& method(const char* name, void (T::*fn)()) {
+    MethodDesc m;
+    m.name = name;
+    m.call = [fn](Behaviour& b) { (static_cast<T&>(b).*fn)(); };
+    _info.methods.push_back(std::move(m));
+    return *this;
+  }
+  ClassBuilder& method(const char* name, void (T::*fn)(int32_t)) {
+    MethodDesc m;
+    m.name = name;
+    m.callWithInt = [fn](Behaviour& b, int v) { (static_cast<T&>(b).*fn)(v); };
+    _info.methods.push_back(std::move(m));
+    return *this;
+  }
+  ClassBuilder& routine(const char* name, Routine (T::*fn)()) {
+    MethodDesc m;
+    m.name = name;
+    m.makeRoutine = [fn](Behaviour& b) { return (static_cast<T&>(b).*fn)(); };
+    _info.methods.push_back(std::move(m));
+    return *this;
+  }
+
+ private:
+  template <class C>
+  static void describeComponent(FieldDesc& d) {
+    d.componentType = typeid(C).name();
+    d.pick = [](GameObject& o) -> Component* { return o.getComponent<C>(); };
+  }
+  ClassInfo& _info;
+};
+
+// Every behaviour class of the game, by name and by type. Filled once at
+// start-up by the registration functions of each game folder; read-only after.
+class Registry {
+ public:
+  static Registry& global();
+
+  // T must have `static void describe(ClassBuilder<T>&)`.
+  template <class T>
+  ClassInfo& add(std::string name) {
+    auto info = std::make_unique<ClassInfo>();
+    info->name = std::move(name);
+    info->type = std::type_index(typeid(T));
+    info->create = [] { return std::unique_ptr<Behaviour>(new T()); };
+    ClassBuilder<T> builder(*info);
+    T::describe(builder);
+    return insert(std::move(info));
+  }
+
+  const ClassInfo* byName(std::string_view name) const;
+  const ClassInfo* byType(std::type_index type) const;
+  std::vector<const ClassInfo*> all() const;
+  // Human-readable name for a component type name from FieldDesc::componentType.
+  void nameComponentType(const std::type_info& type, std::string name);
+  std::string componentTypeName(const std::string& rawTypeName) const;
+
+ private:
+  ClassInfo& insert(std::unique_ptr<ClassInfo> info);
+  std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> _byName;
+  std::map<std::type_index, ClassInfo*> _byType;
+  std::map<std::string, std::string> _componentNames;
+};
+
+}  // namespace bb

@@ -1,0 +1,50 @@
+#pragma once
+#include <string_view>
+
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+
+namespace bb {
+
+class Input;
+class AudioDevice;
+class SettingsStore;
+class Assets;
+
+// Scene changes are requested during a frame and happen at its end.
+class SceneLoader {
+ public:
+  virtual ~SceneLoader() = default;
+  virtual void loadScene(int buildIndex) = 0;
+  virtual void loadScene(std::string_view name) = 0;
+  virtual int currentBuildIndex() const = 0;
+};
+
+class Application {
+ public:
+  virtual ~Application() = default;
+  virtual void quit() = 0;
+  // Blocks the main thread (headless runs record the wait instead of sleeping).
+  virtual void blockingWait(int milliseconds) = 0;
+};
+
+struct Screen {
+  int width = 1280;
+  int height = 720;
+};
+
+// The one services object: what behaviours reach besides their scene.
+struct Services {
+  Time time;
+  Random gameplayRandom{1};
+  Random cosmeticRandom{2};
+  Screen screen;
+  Input* input = nullptr;
+  AudioDevice* audio = nullptr;
+  SettingsStore* store = nullptr;
+  SceneLoader* scenes = nullptr;
+  Application* app = nullptr;
+  Assets* assets = nullptr;
+};
+
+}  // namespace bb
