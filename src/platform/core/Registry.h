@@ -65,8 +65,12 @@ struct ClassInfo {
 };
 
 namespace detail {
-template <class T> struct IsVector : std::false_type {};
-template <class T> struct IsVector<std::vector<T>> : std::true_type { using Element = T; };
+// std::vector<C*> with C a component type.
+template <class T> struct ComponentList : std::false_type {};
+template <class C>
+struct ComponentList<std::vector<C*>> : std::bool_constant<std::is_base_of_v<Component, C>> {
+  using Element = C;
+};
 
 template <class F>
 constexpr FieldKind plainKind() {
@@ -117,10 +121,8 @@ class ClassBuilder {
       };
       d.assign = [](void* slot, Component* c) { *static_cast<C**>(slot) = dynamic_cast<C*>(c); };
       d.clear = [](void* slot) { *static_cast<C**>(slot) = nullptr; };
-    } else if constexpr (detail::IsVector<F>::value &&
-                         std::is_pointer_v<typename detail::IsVector<F>::Element> &&
-                         std::is_base_of_v<Component, std::remove_pointer_t<typename detail::IsVector<F>::Element>>) {
-      using C = std::remove_pointer_t<typename detail::IsVector<F>::Element>;
+    } else if constexpr (detail::ComponentList<F>::value) {
+      using C = typename detail::ComponentList<F>::Element;
       d.kind = FieldKind::ComponentList;
       describeComponent<C>(d);
       d.read = [](void* slot) {
