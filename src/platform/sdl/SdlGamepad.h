@@ -1,0 +1,31 @@
+#pragma once
+
+struct _SDL_GameController;
+union SDL_Event;
+
+namespace bb {
+
+// The first game controller plugged in, for the left stick. Follows
+// controllers being added and removed; a second one takes over when the
+// first goes away.
+class SdlGamepad {
+ public:
+  SdlGamepad();
+  ~SdlGamepad();
+  SdlGamepad(const SdlGamepad&) = delete;
+  SdlGamepad& operator=(const SdlGamepad&) = delete;
+
+  // Reacts to controller added/removed events; other events are ignored.
+  void handle(const SDL_Event& event);
+  bool connected() const { return _controller != nullptr; }
+  // -1..1, raw (no dead zone).
+  float leftX() const;
+
+ private:
+  void openFirst();
+  _SDL_GameController* _controller = nullptr;
+  int _instanceId = -1;
+  bool _initialised = false;
+};
+
+}  // namespace bb

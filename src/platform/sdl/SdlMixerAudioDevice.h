@@ -1,0 +1,55 @@
+#pragma once
+#include <vector>
+
+#include "platform/audio/AudioDevice.h"
+
+namespace bb {
+
+// The sound output of real runs, over SDL_mixer. Each clip's samples are
+// loaded into a chunk on first play and kept with the clip. Voices take
+// mixer channels, which are added as needed; music is simply a looping
+// source. When no sound card can be opened, SDL's dummy driver is used
+// instead, so the game runs silently rather than failing.
+class SdlMixerAudioDevice : public AudioDevice {
+ public:
+  static constexpr int kInitialChannels = 32;
+  static constexpr int kMaxChannels = 256;
+
+  SdlMixerAudioDevice();
+  ~SdlMixerAudioDevice() override;
+  SdlMixerAudioDevice(const SdlMixerAudioDevice&) = delete;
+  SdlMixerAudioDevice& operator=(const SdlMixerAudioDevice&) = delete;
+
+  // False when not even the dummy driver could be opened: nothing sounds.
+  bool isOpen() const { return _open; }
+  // The SDL audio driver in use ("pulseaudio", "dummy", ...), empty if closed.
+  const char* driverName() const;
+  int channelCount() const { return static_cast<int>(_channels.size()); }
+
+  void play(AudioSource& source, AudioClip& clip, float volume, bool loop) override;
+  void playOneShot(AudioSource& source, AudioClip& clip, float volume, float volumeScale) override;
+  void stop(AudioSource& source) override;
+  void setVolume(AudioSource& source, float volume) override;
+  bool isPlaying(const AudioSource& source) const override;
+  void release(AudioSource& source) override;
+  void setPaused(bool paused) override;
+  bool paused() const override { return _paused; }
+
+ private:
+  // Who started what on each mixer channel. An entry stays after the sound
+  // ends; the channel's playing state says whether it still sounds.
+  struct Channel {
+    const AudioSource* source = nullptr;
+    bool main = false;
+    float scale = 1;
+  };
+  bool openMixer();
+  int start(AudioSource& source, AudioClip& clip, float volume, float scale, int loops, bool main);
+  void halt(const AudioSource& source, bool mainOnly);
+
+  bool _open = false;
+  bool _paused = false;
+  std::vector<Channel> _channels;
+};
+
+}  // namespace bb
