@@ -1,0 +1,99 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/RenderBackend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace bb {
+
+class SdlTextCache;
+
+struct SdlRenderOptions {
+  std::string title = "Brick Breaker";
+  int width = 1280;
+  int height = 720;
+  bool hidden = false;
+  bool resizable = true;
+  bool fullscreen = false;
+  bool vsync = true;
+  bool highDpi = true;
+  // Renderer drivers tried in order; the first that starts is used.
+  std::vector<std::string> drivers = {"opengl", "opengles2", "software"};
+  // Text textures kept for reuse (least recently drawn go first).
+  size_t textCacheEntries = 256;
+};
+
+// The RenderBackend over SDL_Renderer. Owns the window and the renderer;
+// textures are made from a sprite's PNG on first use (with the colour of
+// transparent pixels bled from their neighbours, so linear filtering shows
+// no dark fringes). Headless runs use SDL_VIDEODRIVER=offscreen: GL then
+// goes through EGL, and the software renderer is used when GL is missing.
+class SdlRenderBackend : public RenderBackend {
+ public:
+  // Null (problem logged) when no window or renderer could be made.
+  static std::unique_ptr<SdlRenderBackend> create(const SdlRenderOptions& options = {});
+  ~SdlRenderBackend() override;
+
+  SDL_Window* window() const { return _window; }
+  SDL_Renderer* renderer() const { return _renderer; }
+
+  std::string_view driverName() const override { return _driverName; }
+  Screen outputSize() const override;
+
+  void beginFrame(Color clear) override;
+  void present() override;
+
+  TextureId texture(const Sprite& sprite) override;
+  TextureId builtinTexture(BuiltinTexture which) override;
+  void releaseTexture(const Sprite& sprite) override;
+
+  void drawQuad(const QuadDraw& quad) override;
+  void drawGeometry(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                    BlendMode blend) override;
+  void fillRect(Rect dest, Color color, BlendMode blend = BlendMode::Alpha) override;
+  void setClipRect(std::optional<Rect> clip) override;
+
+  Vec2 measureText(std::string_view text, const TextStyle& style) override;
+  void drawText(std::string_view text, const TextStyle& style, Rect box) override;
+
+  void beginLightMap(Color ambient) override;
+  void addGlobalLight(Color color) override;
+  void addLight(TextureId gradient, Rect dest, Color color) override;
+  void endLightMap() override;
+
+  Image readPixels() override;
+  bool savePng(const std::string& path) override;
+
+ private:
+  SdlRenderBackend() = default;
+  bool start(const SdlRenderOptions& options);
+  SDL_Texture* sdlTexture(TextureId id) const;
+  TextureId adopt(SDL_Texture* texture);
+  void flushLights();
+
+  SDL_Window* _window = nullptr;
+  SDL_Renderer* _renderer = nullptr;
+  std::string _driverName;
+  uint32_t _serial = 0;  // tells sprites' cached textures of this backend from others'
+  std::vector<SDL_Texture*> _textures;  // by TextureId - 1; null once released
+  std::vector<TextureId> _freeIds;
+  TextureId _builtins[2] = {0, 0};
+  std::unique_ptr<SdlTextCache> _text;
+
+  // The light map: a render target at a fraction of the output size (light
+  // is smooth), drawn in one batch.
+  SDL_Texture* _lightMap = nullptr;
+  Screen _lightMapSize{0, 0};
+  float _lightMapScale = 0.5f;
+  TextureId _lightTexture = 0;
+  std::vector<Vertex> _lightVertices;
+  std::vector<int> _lightIndices;
+  bool _inLightMap = false;
+};
+
+}  // namespace bb

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/render/RenderTypes.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace bb {
+
+// Text rendered with SDL_ttf into textures, kept in a least-recently-used
+// cache: a score drawn every frame is rasterised once. Glyphs are rendered
+// white and tinted when drawn, so a colour change or fade reuses the
+// texture; the key is (font, size, text, wrap width, alignment, outline).
+class SdlTextCache {
+ public:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+
+  SdlTextCache(SDL_Renderer* renderer, size_t capacity);
+  ~SdlTextCache();
+  SdlTextCache(const SdlTextCache&) = delete;
+  SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+  // The texture of `text` in this style (colour aside); `outline` renders
+  // the outline ring instead of the glyphs. Null for empty text or when the
+  // font is missing (logged once).
+  const Entry* get(std::string_view text, const TextStyle& style, bool outline);
+  Vec2 measure(std::string_view text, const TextStyle& style);
+
+  size_t size() const { return _entries.size(); }
+  size_t capacity() const { return _capacity; }
+  uint64_t renders() const { return _renders; }  // rasterisations so far (cache misses)
+
+ private:
+  struct Cached {
+    std::string key;
+    Entry entry;
+  };
+  TTF_Font* font(FontFace face, int pixelSize);
+  static std::string keyOf(std::string_view text, const TextStyle& style, bool outline);
+
+  SDL_Renderer* _renderer;
+  size_t _capacity;
+  uint64_t _renders = 0;
+  std::list<Cached> _lru;  // most recent first
+  std::unordered_map<std::string, std::list<Cached>::iterator> _entries;
+  std::map<std::pair<int, int>, TTF_Font*> _fonts;  // (face, pixel size)
+  bool _reportedMissing = false;
+};
+
+}  // namespace bb
