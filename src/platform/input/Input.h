@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -116,6 +117,7 @@ class Input {
   std::array<uint8_t, kMouseButtonCount> _buttons{};
   std::vector<ButtonEvent> _deferredButtons;
   Vec2 _mousePosition;
+  bool _mouseTouchHeld = false;
   TouchTracker _touches;
   bool _gamepadConnected = false;
   float _stickX = 0;

@@ -1,0 +1,160 @@
+#include "platform/sdl/SdlMixerAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Log.h"
+
+namespace bb {
+namespace {
+constexpr int kFrequency = 44100;
+constexpr int kChunkSize = 1024;  // samples per mix: about 23 ms of latency
+
+// A clip's samples as the mixer holds them. A clip that failed to load keeps
+// a null chunk, so the problem is reported once rather than on every play.
+class MixerClipData : public AudioClipData {
+ public:
+  explicit MixerClipData(Mix_Chunk* chunk) : _chunk(chunk) {}
+  ~MixerClipData() override {
+    if (_chunk) Mix_FreeChunk(_chunk);
+  }
+  MixerClipData(const MixerClipData&) = delete;
+  MixerClipData& operator=(const MixerClipData&) = delete;
+  Mix_Chunk* chunk() const { return _chunk; }
+
+ private:
+  Mix_Chunk* _chunk;
+};
+
+Mix_Chunk* chunkFor(AudioClip& clip) {
+  if (auto* data = dynamic_cast<MixerClipData*>(clip.data())) return data->chunk();
+  Mix_Chunk* chunk = Mix_LoadWAV(clip.path().c_str());
+  if (!chunk) logProblem("Audio clip '" + clip.name() + "': cannot load " + clip.path() + ": " + Mix_GetError());
+  clip.setData(std::make_unique<MixerClipData>(chunk));
+  return chunk;
+}
+
+int mixerVolume(float volume) {
+  return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+}
+}  // namespace
+
+SdlMixerAudioDevice::SdlMixerAudioDevice() {
+  _open = openMixer();
+  if (!_open) {
+    logProblem(std::string("Audio: no sound output (") + SDL_GetError() + "); the game runs silently");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    _open = openMixer();
+    if (!_open) logProblem(std::string("Audio: even the silent output failed: ") + SDL_GetError());
+  }
+  if (_open) _channels.resize(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)));
+}
+
+SdlMixerAudioDevice::~SdlMixerAudioDevice() {
+  if (!_open) return;
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlMixerAudioDevice::openMixer() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  return true;
+}
+
+const char* SdlMixerAudioDevice::driverName() const {
+  const char* name = _open ? SDL_GetCurrentAudioDriver() : nullptr;
+  return name ? name : "";
+}
+
+int SdlMixerAudioDevice::start(AudioSource& source, AudioClip& clip, float volume, float scale, int loops, bool main) {
+  if (!_open) return -1;
+  Mix_Chunk* chunk = chunkFor(clip);
+  if (!chunk) return -1;
+
+  auto freeChannel = [this] {
+    for (size_t i = 0; i < _channels.size(); ++i) {
+      if (!Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  int channel = freeChannel();
+  if (channel < 0 && channelCount() < kMaxChannels) {
+    const int before = channelCount();
+    _channels.resize(static_cast<size_t>(Mix_AllocateChannels(std::min(before * 2, kMaxChannels))));
+    channel = freeChannel();
+  }
+  if (channel < 0) return -1;  // every channel busy: this sound is dropped
+
+  // The volume is set before the sound starts so no sample plays at the
+  // channel's previous volume; while paused it starts silent and paused.
+  Mix_Volume(channel, _paused ? 0 : mixerVolume(volume * scale));
+  if (Mix_PlayChannel(channel, chunk, loops) < 0) {
+    logProblem("Audio clip '" + clip.name() + "': cannot play: " + Mix_GetError());
+    return -1;
+  }
+  if (_paused) {
+    Mix_Pause(channel);
+    Mix_Volume(channel, mixerVolume(volume * scale));
+  }
+  _channels[static_cast<size_t>(channel)] = {&source, main, scale};
+  return channel;
+}
+
+void SdlMixerAudioDevice::halt(const AudioSource& source, bool mainOnly) {
+  for (size_t i = 0; i < _channels.size(); ++i) {
+    Channel& c = _channels[i];
+    if (c.source != &source || (mainOnly && !c.main)) continue;
+    Mix_HaltChannel(static_cast<int>(i));
+    c = {};
+  }
+}
+
+void SdlMixerAudioDevice::play(AudioSource& source, AudioClip& clip, float volume, bool loop) {
+  if (!_open) return;
+  halt(source, true);
+  start(source, clip, volume, 1, loop ? -1 : 0, true);
+}
+
+void SdlMixerAudioDevice::playOneShot(AudioSource& source, AudioClip& clip, float volume, float volumeScale) {
+  start(source, clip, volume, volumeScale, 0, false);
+}
+
+void SdlMixerAudioDevice::stop(AudioSource& source) { halt(source, false); }
+
+void SdlMixerAudioDevice::release(AudioSource& source) { halt(source, false); }
+
+void SdlMixerAudioDevice::setVolume(AudioSource& source, float volume) {
+  for (size_t i = 0; i < _channels.size(); ++i) {
+    const Channel& c = _channels[i];
+    if (c.source == &source) Mix_Volume(static_cast<int>(i), mixerVolume(volume * c.scale));
+  }
+}
+
+bool SdlMixerAudioDevice::isPlaying(const AudioSource& source) const {
+  for (size_t i = 0; i < _channels.size(); ++i) {
+    if (_channels[i].source == &source && Mix_Playing(static_cast<int>(i))) return true;
+  }
+  return false;
+}
+
+void SdlMixerAudioDevice::setPaused(bool paused) {
+  if (paused == _paused) return;
+  _paused = paused;
+  if (!_open) return;
+  if (paused) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
+}
+
+}  // namespace bb
