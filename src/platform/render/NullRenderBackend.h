@@ -41,7 +41,7 @@ class NullRenderBackend : public RenderBackend {
   void addGlobalLight(Color) override { ++_counts.lights; }
   void addLight(TextureId, Rect, Color) override { ++_counts.lights; }
   void endLightMap() override {}
-  Image readPixels() override { return {}; }
+  PixelBuffer readPixels() override { return {}; }
   bool savePng(const std::string&) override { return false; }
 
   const Counts& counts() const { return _counts; }

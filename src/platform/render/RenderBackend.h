@@ -79,7 +79,7 @@ class RenderBackend {
   virtual void endLightMap() = 0;
 
   // The frame drawn so far (call before present).
-  virtual Image readPixels() = 0;
+  virtual PixelBuffer readPixels() = 0;
   // Writes the frame drawn so far as a PNG; false (logged) on failure.
   virtual bool savePng(const std::string& path) = 0;
 };

@@ -35,7 +35,7 @@ inline uint8_t colorByte(float channel) {
 
 // A drawn frame read back from a backend: RGBA, 8 bits a channel, rows top
 // to bottom.
-struct Image {
+struct PixelBuffer {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;

@@ -18,6 +18,6 @@ SDL_Texture* loadPngTexture(SDL_Renderer* renderer, const std::string& path);
 SDL_Texture* makeAlphaTexture(SDL_Renderer* renderer, int width, int height, const uint8_t* alpha);
 
 // Writes an RGBA image as PNG; false (logged) on failure.
-bool savePngImage(const Image& image, const std::string& path);
+bool savePngImage(const PixelBuffer& image, const std::string& path);
 
 }  // namespace bb

@@ -66,7 +66,7 @@ class SdlRenderBackend : public RenderBackend {
   void addLight(TextureId gradient, Rect dest, Color color) override;
   void endLightMap() override;
 
-  Image readPixels() override;
+  PixelBuffer readPixels() override;
   bool savePng(const std::string& path) override;
 
  private:
@@ -94,6 +94,7 @@ class SdlRenderBackend : public RenderBackend {
   std::vector<Vertex> _lightVertices;
   std::vector<int> _lightIndices;
   bool _inLightMap = false;
+  bool _videoStarted = false;
 };
 
 }  // namespace bb

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/render/RenderTypes.h"
@@ -46,7 +47,7 @@ class SdlTextCache {
     std::string key;
     Entry entry;
   };
-  TTF_Font* font(FontFace face, int pixelSize);
+  TTF_Font* font(FontFace face, int pixelSize, int outline);
   static std::string keyOf(std::string_view text, const TextStyle& style, bool outline);
 
   SDL_Renderer* _renderer;
@@ -54,7 +55,7 @@ class SdlTextCache {
   uint64_t _renders = 0;
   std::list<Cached> _lru;  // most recent first
   std::unordered_map<std::string, std::list<Cached>::iterator> _entries;
-  std::map<std::pair<int, int>, TTF_Font*> _fonts;  // (face, pixel size)
+  std::map<std::tuple<int, int, int>, TTF_Font*> _fonts;  // (face, pixel size, outline)
   bool _reportedMissing = false;
 };
 
