@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+class b2Body;
+class b2World;
+
+namespace bb {
+
+class Collider2D;
+class GameObject;
+class PhysicsWorld;
+class Rigidbody2D;
+
+// One object's Box2D body and the physics components that shape it. Owned by
+// the PhysicsWorld; the components hold a plain pointer back. Every call here
+// runs outside the Box2D step (handlers are only called after it).
+class PhysicsBody {
+ public:
+  PhysicsBody(PhysicsWorld& world, b2World& b2world, GameObject& object);
+  PhysicsBody(const PhysicsBody&) = delete;
+  PhysicsBody& operator=(const PhysicsBody&) = delete;
+  ~PhysicsBody();
+
+  GameObject& object() const { return *_object; }
+  b2Body& body() const { return *_body; }
+
+  // Components join when their object is first enabled and leave when they
+  // are destroyed; the last one to leave releases the body (and this).
+  void attach(Rigidbody2D& rigidbody);
+  void detach(Rigidbody2D& rigidbody);
+  void attach(Collider2D& collider);
+  void detach(Collider2D& collider);
+
+  // Rigidbody2D settings changed.
+  void applyRigidbody();
+  void applyMass();
+
+  // Collider2D settings changed: the fixture is remade for enabled and
+  // trigger (so overlaps begin afresh), updated in place for the rest.
+  void rebuildFixture(Collider2D& collider);
+  void updateShape(Collider2D& collider);
+  void updateMaterial(Collider2D& collider);
+  void updateFilter(Collider2D& collider);
+  void refilterAll();
+
+  // Follows the object's active state; a body switched on is first moved to
+  // where its object is now.
+  void refreshEnabled();
+  bool enabled() const;
+
+  // Before the step: teleports the body if code moved the object, reshapes
+  // the fixtures if its scale changed.
+  void pushTransform();
+  // After the step: moving bodies write their pose to the transform.
+  void writeBack();
+
+ private:
+  void createFixture(Collider2D& collider);
+  void destroyFixture(Collider2D& collider);
+  void syncPose();
+
+  PhysicsWorld* _world;
+  GameObject* _object;
+  b2Body* _body;
+  Rigidbody2D* _rigidbody = nullptr;
+  std::vector<Collider2D*> _colliders;
+  // What the body was last given or gave back, to spot changes cheaply.
+  uint64_t _revision = 0;
+  Vec2 _scale{1, 1};
+  Vec2 _position;
+  float _angle = 0;  // radians
+};
+
+}  // namespace bb
