@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/store/StoreValues.h"
+
+namespace bb {
+
+class StoreFile;
+
+// The player's progress (unlocks, hi-scores, medals, sound switches) as a
+// persistent key/value store. Reads and writes act on memory at once;
+// save() makes all changes since the last save durable in one transaction,
+// so a crash at any moment leaves either the old or the new state on disk.
+class SettingsStore {
+ public:
+  // A store that lives only in memory (tests, headless runs without --store).
+  SettingsStore();
+  // Opens or creates the file (and its missing folders). A file that cannot
+  // be read as a store is moved aside to "<path>.corrupt-<YYYYmmdd-HHMMSS>",
+  // reported through logProblem, and replaced by a fresh empty store. An
+  // empty path gives a memory store.
+  explicit SettingsStore(std::string path);
+  // Closes without saving: unsaved changes are dropped on purpose, so only
+  // explicit save points reach the disk.
+  ~SettingsStore();
+  SettingsStore(SettingsStore&&) noexcept;
+  SettingsStore& operator=(SettingsStore&&) noexcept;
+
+  bool hasKey(const std::string& key) const;
+  // 0 when missing or when the value is text.
+  int32_t getInt(const std::string& key) const;
+  // "" when missing or when the value is an integer.
+  std::string getString(const std::string& key) const;
+  void setInt(const std::string& key, int32_t value);
+  void setString(const std::string& key, std::string value);
+  void deleteKey(const std::string& key);
+  void deleteAll();
+
+  // Writes every change since the last successful save (only the changed
+  // keys) in one transaction. On failure reports through logProblem, keeps
+  // the changes pending for the next save and returns false.
+  bool save();
+
+  struct Entry {
+    std::string key;
+    bool isText;
+    int32_t intValue;
+    std::string textValue;
+  };
+  // Sorted by key: for --print-store and state dumps.
+  std::vector<Entry> entries() const;
+  // "" for a memory store.
+  const std::string& path() const;
+  // Successful saves so far, memory stores included, so tests can check
+  // when the game saves.
+  int64_t saveCount() const;
+
+ private:
+  void set(const std::string& key, StoreValue value);
+
+  std::string _path;
+  std::unique_ptr<StoreFile> _file;  // null for a memory store or a file that could not be opened
+  StoreValues _values;
+  StoreKeys _changed;         // keys to upsert (present in _values) or delete (absent)
+  bool _wipePending = false;  // deleteAll() since the last save: clear the table first
+  int64_t _saveCount = 0;
+};
+
+}  // namespace bb

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/store/SettingsStore.h"
+#include "platform/store/StoreTestSupport.h"
+
+namespace bb {
+namespace {
+
+constexpr int kKills = 40;
+constexpr int kBatchKeys = 16;
+constexpr int kMaxDelayUs = 25000;
+// Long enough that one save spans several pages of the file.
+const std::string kPadding(3000, '#');
+
+std::string batchKey(int index) { return "batch." + std::to_string(index); }
+std::string label(int generation) { return "gen-" + std::to_string(generation) + kPadding; }
+
+// The child: saves generation after generation, each one a batch of keys
+// that must all agree, and reports each generation once save() returned.
+[[noreturn]] void runWriter(const std::string& path, int reportFd) {
+  SettingsStore store(path);
+  for (int32_t generation = store.getInt("gen") + 1;; ++generation) {
+    for (int i = 0; i < kBatchKeys; ++i) {
+      store.setInt(batchKey(i), generation);
+    }
+    store.setInt("gen", generation);
+    store.setString("label", label(generation));
+    // Deletes must be just as atomic as writes.
+    if (generation % 2 == 1) {
+      store.setInt("odd", generation);
+    } else {
+      store.deleteKey("odd");
+    }
+    if (!store.save() || write(reportFd, &generation, sizeof generation) != sizeof generation) {
+      _exit(1);
+    }
+  }
+}
+
+// Highest generation the child reported as saved, or `fallback` if none.
+int32_t lastReported(int readFd, int32_t fallback) {
+  int32_t generation = 0;
+  while (read(readFd, &generation, sizeof generation) == sizeof generation) {
+    fallback = generation;
+  }
+  return fallback;
+}
+
+using StoreCrash = test::StoreTest;
+
+TEST_F(StoreCrash, KilledWriterLeavesTheOldOrTheNewSave) {
+  std::mt19937 random(20240611);
+  std::uniform_int_distribution<int> delayUs(0, kMaxDelayUs);
+  int32_t stored = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      runWriter(file(), fds[1]);
+    }
+    close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped on its own at kill " << kill;
+    const int32_t saved = lastReported(fds[0], stored);
+    close(fds[0]);
+
+    SettingsStore store(file());
+    ASSERT_TRUE(problems.empty()) << "kill " << kill << ": " << problems.front();
+    ASSERT_TRUE(asideFiles().empty()) << "kill " << kill;
+    const int32_t generation = store.getInt("gen");
+    // A save that returned is on disk; the one in flight may or may not be.
+    ASSERT_TRUE(generation == saved || generation == saved + 1)
+        << "kill " << kill << ": found " << generation << ", last saved " << saved;
+    if (generation == 0) {
+      ASSERT_TRUE(store.entries().empty()) << "kill " << kill;
+      continue;
+    }
+    for (int i = 0; i < kBatchKeys; ++i) {
+      ASSERT_EQ(store.getInt(batchKey(i)), generation) << "kill " << kill << ", key " << i;
+    }
+    ASSERT_EQ(store.getString("label"), label(generation)) << "kill " << kill;
+    ASSERT_EQ(store.hasKey("odd"), generation % 2 == 1) << "kill " << kill;
+    ASSERT_EQ(store.entries().size(), static_cast<size_t>(kBatchKeys + 2 + generation % 2)) << "kill " << kill;
+    stored = generation;
+  }
+  // Guards the test itself: the kills must have landed among real saves.
+  EXPECT_GT(stored, kKills);
+}
+
+}  // namespace
+}  // namespace bb
