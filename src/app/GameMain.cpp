@@ -1,0 +1,142 @@
+#include "app/GameMain.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "app/GameClasses.h"
+#include "platform/audio/RecordingAudioDevice.h"
+#include "platform/content/ContentCheck.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/ContentScenes.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/HeadlessDriver.h"
+#include "platform/runtime/InputScript.h"
+#include "platform/runtime/Options.h"
+#include "platform/runtime/StateDump.h"
+#include "platform/sdl/SdlMixerAudioDevice.h"
+#include "platform/sdl/SdlPaths.h"
+#include "platform/sdl/SdlWindowDriver.h"
+#include "platform/store/SettingsStore.h"
+
+namespace bb {
+namespace {
+
+constexpr const char* kVersion = "0.1.0";
+constexpr const char* kStoreFileName = "progress.db";
+
+int commandLineError(const std::string& message) {
+  std::fprintf(stderr, "brickbreaker: %s\n", message.c_str());
+  return 2;
+}
+
+void printProblems(const std::vector<std::string>& problems) {
+  for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+}
+
+std::string defaultContentRoot() {
+  const std::string folder = executableFolder();
+  return (folder.empty() ? std::string("content") : folder + "content");
+}
+
+// The store of this run: the --store file, else the player's own (a
+// headless run without --store keeps its progress in memory only).
+std::unique_ptr<SettingsStore> openStore(const Options& o) {
+  if (!o.storePath.empty()) return std::make_unique<SettingsStore>(o.storePath);
+  if (o.headless) return std::make_unique<SettingsStore>();
+  const std::string folder = userDataFolder();
+  if (folder.empty()) {
+    logProblem("no data folder for this user: progress is kept for this session only");
+    return std::make_unique<SettingsStore>();
+  }
+  return std::make_unique<SettingsStore>(folder + kStoreFileName);
+}
+
+}  // namespace
+
+int gameMain(const std::vector<std::string>& args) {
+  const ParsedOptions parsed = parseOptions(args);
+  if (!parsed.error.empty()) return commandLineError(parsed.error);
+  const Options& o = parsed.options;
+  if (o.help) {
+    std::fputs(usageText(), stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::printf("brickbreaker %s\n", kVersion);
+    return 0;
+  }
+
+  if (o.printStore) {
+    // Reads only: nothing is written unless the file had to be moved aside.
+    auto store = openStore(o);
+    std::printf("%s\n", storeJson(*store).c_str());
+    return 0;
+  }
+
+  registerGameClasses();
+  const std::string root = o.contentRoot.empty() ? defaultContentRoot() : o.contentRoot;
+  if (!std::filesystem::is_directory(root)) {
+    return commandLineError("the content folder " + root + " does not exist (see --content)");
+  }
+  ContentLibrary content(root);
+  if (auto problems = content.load(); !problems.empty()) {
+    printProblems(problems);
+    return 1;
+  }
+  if (o.checkContent) {
+    const auto problems = checkAllContent(content);
+    printProblems(problems);
+    if (problems.empty()) std::printf("content OK: %zu scenes\n", content.buildList().size());
+    return problems.empty() ? 0 : 1;
+  }
+
+  ContentScenes scenes(content);
+  int startIndex = 0;
+  if (o.level) {
+    startIndex = scenes.buildIndexOf("level" + std::to_string(*o.level));
+    if (startIndex < 0) return commandLineError("--level: the scene list has no level " + std::to_string(*o.level));
+  } else if (o.scene) {
+    startIndex = scenes.buildIndexOf(*o.scene);
+    if (startIndex < 0) return commandLineError("--scene: the scene list has no scene named '" + *o.scene + "'");
+  } else if (!o.levelFile.empty()) {
+    if (!std::filesystem::is_regular_file(o.levelFile))
+      return commandLineError("--level-file: " + o.levelFile + " is not a readable file");
+    scenes.replaceLevel(o.asLevel, std::filesystem::absolute(o.levelFile).string());
+    startIndex = scenes.buildIndexOf("level" + std::to_string(o.asLevel));
+    if (startIndex < 0) return commandLineError("--as-level: the scene list has no level " + std::to_string(o.asLevel));
+  }
+
+  std::optional<InputScript> script;
+  if (!o.inputScript.empty()) {
+    std::string error;
+    script = InputScript::load(o.inputScript, o.dt, error);
+    if (!script) return commandLineError(error);
+  }
+
+  auto store = openStore(o);
+  Engine engine(scenes, content.assets(), *store, o.seed);
+  if (o.headless) {
+    RecordingAudioDevice audio(engine.services().time);
+    engine.setAudioDevice(audio);
+    engine.setScreen({o.screenshotWidth, o.screenshotHeight});
+    const int code = engine.start(startIndex) ? runHeadless(engine, audio, o, script ? &*script : nullptr) : 1;
+    engine.shutdown();
+    return code;
+  }
+
+  SdlMixerAudioDevice audio;
+  engine.setAudioDevice(audio);
+  engine.setScreen({o.windowWidth, o.windowHeight});
+  WindowDriverOptions window;
+  window.width = o.windowWidth;
+  window.height = o.windowHeight;
+  window.fullscreen = o.fullscreen;
+  window.fps = o.fps;
+  const int code = engine.start(startIndex) ? runWindow(engine, window) : 1;
+  engine.shutdown();
+  return code;
+}
+
+}  // namespace bb

@@ -1,0 +1,120 @@
+#include "platform/runtime/Engine.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/WorldRenderer.h"
+#include "platform/runtime/SceneSource.h"
+#include "platform/ui/UiSystem.h"
+
+namespace bb {
+
+Engine::Engine(SceneSource& scenes, Assets& assets, SettingsStore& store, uint64_t seed)
+    : _scenes(&scenes) {
+  _services.input = &_input;
+  _services.store = &store;
+  _services.assets = &assets;
+  _services.scenes = this;
+  _services.app = this;
+  _services.gameplayRandom.reseed(seed);
+  _services.cosmeticRandom.reseed(seed ^ 0x9e3779b97f4a7c15ULL);
+}
+
+Engine::~Engine() { shutdown(); }
+
+bool Engine::start(int buildIndex) { return open(buildIndex); }
+
+void Engine::shutdown() {
+  _worldRenderer.reset();
+  _scene.reset();
+}
+
+bool Engine::open(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= _scenes->sceneCount()) {
+    logProblem("there is no scene with build index " + std::to_string(buildIndex));
+    return false;
+  }
+  // The old scene goes first: its sounds stop and its objects release what
+  // they hold before the new one loads.
+  _scene.reset();
+  auto scene = std::make_unique<Scene>(_scenes->sceneName(buildIndex), buildIndex, _services);
+  std::vector<std::string> problems;
+  if (!_scenes->populate(*scene, problems)) {
+    for (const std::string& p : problems) logProblem(p);
+    return false;
+  }
+  _scene = std::move(scene);
+  _loop.reset();
+  return true;
+}
+
+void Engine::frame(const InputFrame& raw, float realDelta) {
+  _input.update(raw, std::min(realDelta, _services.time.maximumDeltaTime));
+  if (!_scene) return;
+  if (_input.focusLost() || _input.minimised()) applicationPause(true);
+  if (_input.focusGained() || _input.restored()) applicationPause(false);
+  if (_input.closeRequested()) quit();
+  if (auto* ui = _scene->findSystem<UiSystem>()) ui->handlePointer(_input);
+
+  _loop.advance(*_scene, _services, realDelta);
+
+  if (_pendingLoad) {
+    const int index = *_pendingLoad;
+    _pendingLoad.reset();
+    if (!open(index)) {
+      _failed = true;
+      _quit = true;
+    }
+  }
+}
+
+void Engine::draw(RenderBackend& backend) {
+  if (!_scene) return;
+  if (!_worldRenderer || _rendererBackend != &backend) {
+    _worldRenderer = std::make_unique<WorldRenderer>(backend);
+    _worldRenderer->setLightSprite(_services.assets->sprite("fx/light"));
+    _rendererBackend = &backend;
+  }
+  _worldRenderer->draw(*_scene);
+  if (auto* ui = _scene->findSystem<UiSystem>()) ui->draw(backend, backend.outputSize());
+}
+
+void Engine::applicationPause(bool paused) {
+  if (_services.audio) _services.audio->setPaused(paused);
+  if (_scene) _scene->sendApplicationPause(paused);
+}
+
+void Engine::loadScene(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= _scenes->sceneCount()) {
+    logProblem("asked to load scene " + std::to_string(buildIndex) + ", but the scene list has " +
+               std::to_string(_scenes->sceneCount()));
+    return;
+  }
+  _pendingLoad = buildIndex;
+}
+
+void Engine::loadScene(std::string_view name) {
+  const int index = _scenes->buildIndexOf(name);
+  if (index < 0) {
+    logProblem("asked to load scene '" + std::string(name) + "', which is not in the scene list");
+    return;
+  }
+  _pendingLoad = index;
+}
+
+int Engine::currentBuildIndex() const { return _scene ? _scene->buildIndex() : -1; }
+
+void Engine::blockingWait(int milliseconds) {
+  if (_recordWaits) {
+    _waits.push_back({_services.time.frameCount, milliseconds});
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace bb

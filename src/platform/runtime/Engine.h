@@ -1,0 +1,87 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Services.h"
+#include "platform/input/Input.h"
+
+namespace bb {
+
+class Scene;
+class SceneSource;
+class RenderBackend;
+class WorldRenderer;
+struct InputFrame;
+
+// The running game: the services, the loaded scene and the frame. Drivers
+// (a window, or the headless driver) feed it input and time, and ask it to
+// draw. Scene loads requested during a frame happen at the end of it.
+class Engine final : public SceneLoader, public Application {
+ public:
+  Engine(SceneSource& scenes, Assets& assets, SettingsStore& store, uint64_t seed);
+  ~Engine() override;
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Opens the first scene; false (problems reported) when it cannot load.
+  bool start(int buildIndex);
+  // Unloads the scene (before the audio device and store go away).
+  void shutdown();
+
+  // One frame: the input snapshot, the retained UI's pointer handling, the
+  // game logic, then any scene change that was asked for.
+  void frame(const InputFrame& input, float realDelta);
+  // Draws the frame through `backend` (world, light map, UI).
+  void draw(RenderBackend& backend);
+
+  // The application lost focus or was minimised (true), or came back.
+  void applicationPause(bool paused);
+
+  bool quitRequested() const { return _quit; }
+  // A scene failed to load mid-run (its problems were reported).
+  bool failed() const { return _failed; }
+
+  Services& services() { return _services; }
+  Input& input() { return _input; }
+  Scene* scene() { return _scene.get(); }
+  SceneSource& sceneSource() { return *_scenes; }
+  void setScreen(Screen screen) { _services.screen = screen; }
+  // The sound output; set before start() (it may need the engine's time).
+  void setAudioDevice(AudioDevice& audio) { _services.audio = &audio; }
+
+  // SceneLoader
+  void loadScene(int buildIndex) override;
+  void loadScene(std::string_view name) override;
+  int currentBuildIndex() const override;
+  // Application
+  void quit() override { _quit = true; }
+  void blockingWait(int milliseconds) override;
+  // Headless runs note blocking waits instead of sleeping.
+  void setRecordWaits(bool record) { _recordWaits = record; }
+  struct Wait {
+    int frame;
+    int milliseconds;
+  };
+  const std::vector<Wait>& waits() const { return _waits; }
+
+ private:
+  bool open(int buildIndex);
+
+  SceneSource* _scenes;
+  Services _services;
+  Input _input;
+  FrameLoop _loop;
+  std::unique_ptr<Scene> _scene;
+  std::optional<int> _pendingLoad;
+  std::unique_ptr<WorldRenderer> _worldRenderer;
+  RenderBackend* _rendererBackend = nullptr;
+  bool _quit = false;
+  bool _failed = false;
+  bool _recordWaits = false;
+  std::vector<Wait> _waits;
+};
+
+}  // namespace bb

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace bb {
+
+class Engine;
+class InputScript;
+class RecordingAudioDevice;
+struct Options;
+
+// Runs the game without a window or sound device: a fixed frame time, the
+// input script, the autoplayer, and at the end the state dump and the
+// screenshot. Returns the process exit code.
+int runHeadless(Engine& engine, RecordingAudioDevice& audio, const Options& options, const InputScript* script);
+
+}  // namespace bb

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/input/InputFrame.h"
+
+namespace bb {
+
+// A headless run's scripted input, one command a line (docs/headless.md):
+//   WHEN COMMAND ARGUMENTS...
+// WHEN is a frame number (0 is the first frame) or seconds with an "s"
+// suffix (the frame whose start is at or after that time, at the run's dt).
+class InputScript {
+ public:
+  struct Command {
+    enum class Kind {
+      Key, Mouse, Touch, Focus,  // raw input for the frame
+      Axis, AxisOff,             // an override of a named axis
+      Press,                     // click a UI element by its path
+      Screenshot, Dump, Quit,    // driver actions after the frame
+    };
+    Kind kind;
+    int64_t frame = 0;
+    int line = 0;
+    // Key: key + down; Mouse: down/up/move at position; Touch: finger + kind.
+    Key key = Key::Unknown;
+    bool down = true;
+    bool tap = false;  // key tap / click: down now, up on the next frame
+    std::string mouseAction;  // "down", "up", "move"
+    Vec2 position;
+    int64_t finger = 0;
+    InputFrame::TouchKind touchKind = InputFrame::TouchKind::Down;
+    bool focusLost = false;
+    std::string name;  // axis name, element path or file
+    float value = 0;
+  };
+
+  // Parses the script; on failure `error` says "FILE:LINE: problem".
+  static std::optional<InputScript> parse(const std::string& text, const std::string& fileName, float dt,
+                                          std::string& error);
+  static std::optional<InputScript> load(const std::string& path, float dt, std::string& error);
+
+  // The commands of one frame, in the order written.
+  std::vector<const Command*> at(int64_t frame) const;
+  // The frame after which nothing is scripted (a run may end there).
+  int64_t lastFrame() const { return _lastFrame; }
+  bool empty() const { return _commands.empty(); }
+
+ private:
+  std::vector<Command> _commands;
+  std::multimap<int64_t, size_t> _byFrame;
+  int64_t _lastFrame = -1;
+};
+
+// Key names as scripts write them ("Escape", "Left", "A", "F11", ...).
+std::optional<Key> keyFromName(const std::string& name);
+
+}  // namespace bb

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace bb {
+
+class Engine;
+
+struct WindowDriverOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  int fps = 60;  // frame cap when vsync is missing or the display is faster
+};
+
+// Runs the game in a window until it quits: SDL events become each frame's
+// input, the frame is drawn and presented with vsync where the display has
+// it, and the loop sleeps off the rest of a frame so an idle menu does not
+// burn a core. F11 toggles full screen. Returns the process exit code.
+int runWindow(Engine& engine, const WindowDriverOptions& options);
+
+}  // namespace bb
