@@ -22,7 +22,8 @@ struct ColliderShape {
 };
 
 // Base of the shapes an object collides with. The shape belongs to the
-// object's Rigidbody2D; an object without one gets a static body of its own.
+// object's own Rigidbody2D (one on a parent does not count); an object
+// without one gets a static body of its own.
 // The object's scale scales the shape (a scale change is picked up at the
 // next physics step, cheaply: contacts and trigger overlaps carry on).
 //

@@ -16,8 +16,8 @@ class PhysicsBody;
 
 // The scene's 2D physics over Box2D: created on first use by
 // `scene.system<PhysicsWorld>()` (the physics components do this when their
-// object is enabled). No gravity, no sleeping: a trigger over a resting body
-// must still notice it.
+// object is enabled). No gravity unless set, and no sleeping: a trigger over
+// a resting body must still notice it.
 //
 // Each fixed step:
 //  1. objects moved by code since the last step (their Transform revision

@@ -43,6 +43,32 @@ TEST(Bodies, ForceActsForOneStepOnTheGivenMass) {
   EXPECT_NEAR(body(rocket).velocity().y, 3 * kick.y, kEps);
 }
 
+// The ball waits on the paddle as a kinematic body and is launched dynamic.
+TEST(Bodies, SwitchingKindKeepsVelocityAndMass) {
+  PhysicsFixture f;
+  GameObject& wall = f.box("wall", {3, 0}, {1, 4});
+  GameObject& ball = f.ball("ball", {0, 0}, {});
+  Rigidbody2D& rb = body(ball);
+  rb.setMass(2);
+  rb.setKinematic(true);
+  EXPECT_TRUE(rb.isKinematic());
+  ball.transform().setPosition({2.5f, 0, 0});  // carried into the wall: kinematic meets no static body
+  f.steps(2);
+  EXPECT_EQ(recorder(ball).events(), 0u);
+
+  ball.transform().setPosition({0, 0, 0});
+  rb.setVelocity({5, 0});
+  rb.setKinematic(false);
+  EXPECT_NEAR(rb.velocity().x, 5, kEps);
+  rb.addForce({100, 0});
+  f.steps(1);
+  EXPECT_NEAR(rb.velocity().x, 5 + 100.f / 2 * Time::kFixedStep, kEps);
+  f.steps(30);
+  ASSERT_EQ(recorder(ball).contacts.size(), 1u);
+  EXPECT_EQ(recorder(ball).contacts[0].otherObject, &wall);
+  EXPECT_LT(rb.velocity().x, 0.f);
+}
+
 TEST(Bodies, CodeMovesTeleportAndPhysicsMovesDoNotCountAsCode) {
   PhysicsFixture f;
   GameObject& bar = f.box("bar", {0, 0}, {4, 0.2f}, BodyType::Dynamic);
