@@ -47,14 +47,16 @@ void GameObject::setActive(bool active) {
 }
 
 void GameObject::propagateActivation(bool becameActive) {
-  if (becameActive && !_created) {
-    runCreate();  // creates the children below too
-    return;
+  if (!_created) {
+    if (becameActive) runCreate();  // creates the children below too
+    return;                         // never enabled: nothing to disable
   }
-  if (!_activeSelf) return;  // an inactive child stays inactive with its parent
   for (auto& c : _components) becameActive ? c->onEnable() : c->onDisable();
   if (becameActive && !_started) _scene->queueStart(*this);
-  for (Transform* child : _transform.children()) child->gameObject().propagateActivation(becameActive);
+  // A child that is inactive itself was not active before and is not now.
+  for (Transform* child : _transform.children()) {
+    if (child->gameObject()._activeSelf) child->gameObject().propagateActivation(becameActive);
+  }
 }
 
 }  // namespace bb

@@ -100,3 +100,40 @@ TEST(RandomStreams, RangesAndSeeds) {
 
 }  // namespace
 }  // namespace bb::test
+
+namespace bb::test {
+namespace {
+
+struct EnableCounter : Component {
+  int enables = 0, disables = 0;
+  void onEnable() override { ++enables; }
+  void onDisable() override { ++disables; }
+};
+
+TEST(Activation, DeactivatingAnObjectDisablesItAndItsActiveChildrenOnce) {
+  CoreFixture f;
+  GameObject& parent = f.make("parent");
+  GameObject& child = f.make("child");
+  GameObject& sleeper = f.make("sleeper");
+  child.transform().setParent(&parent.transform());
+  sleeper.transform().setParent(&parent.transform());
+  auto& p = parent.addComponent<EnableCounter>();
+  auto& c = child.addComponent<EnableCounter>();
+  auto& s = sleeper.addComponent<EnableCounter>();
+  sleeper.setActive(false);
+  parent.runCreate();
+  EXPECT_EQ(s.enables, 0);
+  parent.setActive(false);
+  EXPECT_EQ(p.disables, 1);
+  EXPECT_EQ(c.disables, 1);
+  EXPECT_EQ(s.disables, 0);
+  parent.setActive(true);
+  EXPECT_EQ(p.enables, 2);
+  EXPECT_EQ(c.enables, 2);
+  EXPECT_EQ(s.enables, 0);
+  sleeper.setActive(true);
+  EXPECT_EQ(s.enables, 1);  // created late: its creation runs now
+}
+
+}  // namespace
+}  // namespace bb::test
