@@ -9,9 +9,7 @@
 
 namespace bb {
 
-double RecordingAudioDevice::clock() const {
-  return (_paused ? _pausedAt : _time->unscaledTime) - _pausedTotal;
-}
+double RecordingAudioDevice::clock() const { return (_paused ? _pausedAt : _time->unscaledTime) - _pausedTotal; }
 
 bool RecordingAudioDevice::sounding(const Voice& v) const { return v.loop || clock() - v.startedAt < v.length; }
 

@@ -16,12 +16,12 @@ class RecordingAudioDevice : public AudioDevice {
  public:
   enum class Kind { Play, OneShot, Stop };
   struct Event {
-    int frame = 0;        // Time::frameCount when it happened
+    int frame = 0;  // Time::frameCount when it happened
     Kind kind = Kind::Play;
-    std::string clip;     // clip name; for Stop, the clip of the main voice (or empty)
-    std::string object;   // the source's object name
+    std::string clip;                     // clip name; for Stop, the clip of the main voice (or empty)
+    std::string object;                   // the source's object name
     const AudioSource* source = nullptr;  // for matching only: may be gone later
-    float volume = 0;     // what the voice is heard at (source volume * scale)
+    float volume = 0;                     // what the voice is heard at (source volume * scale)
   };
 
   explicit RecordingAudioDevice(const Time& time) : _time(&time) {}

@@ -24,7 +24,7 @@ class TouchTracker {
  private:
   struct Finger {
     int64_t id = 0;
-    bool active = false;   // between Began and Ended/Canceled (inclusive)
+    bool active = false;  // between Began and Ended/Canceled (inclusive)
     uint64_t beganOrder = 0;
     Touch touch;
     std::deque<InputFrame::TouchEvent> pending;

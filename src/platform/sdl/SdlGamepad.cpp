@@ -12,7 +12,7 @@ SdlGamepad::SdlGamepad() {
 }
 
 SdlGamepad::~SdlGamepad() {
-  if (_controller) SDL_GameControllerClose(_controller);
+  close();
   if (_initialised) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -20,28 +20,32 @@ void SdlGamepad::openFirst() {
   for (int i = 0; i < SDL_NumJoysticks(); ++i) {
     if (!SDL_IsGameController(i)) continue;
     if (SDL_GameController* c = SDL_GameControllerOpen(i)) {
-      _controller = c;
       _instanceId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
       return;
     }
   }
 }
 
+void SdlGamepad::close() {
+  if (_instanceId < 0) return;
+  if (SDL_GameController* c = SDL_GameControllerFromInstanceID(_instanceId)) SDL_GameControllerClose(c);
+  _instanceId = -1;
+}
+
 void SdlGamepad::handle(const SDL_Event& event) {
   if (!_initialised) return;
-  if (event.type == SDL_CONTROLLERDEVICEADDED && !_controller) {
+  if (event.type == SDL_CONTROLLERDEVICEADDED && !connected()) {
     openFirst();
-  } else if (event.type == SDL_CONTROLLERDEVICEREMOVED && _controller && event.cdevice.which == _instanceId) {
-    SDL_GameControllerClose(_controller);
-    _controller = nullptr;
-    _instanceId = -1;
+  } else if (event.type == SDL_CONTROLLERDEVICEREMOVED && event.cdevice.which == _instanceId) {
+    close();
     openFirst();
   }
 }
 
 float SdlGamepad::leftX() const {
-  if (!_controller) return 0;
-  const Sint16 raw = SDL_GameControllerGetAxis(_controller, SDL_CONTROLLER_AXIS_LEFTX);
+  SDL_GameController* c = connected() ? SDL_GameControllerFromInstanceID(_instanceId) : nullptr;
+  if (!c) return 0;
+  const Sint16 raw = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
   return std::clamp(static_cast<float>(raw) / 32767.f, -1.f, 1.f);
 }
 

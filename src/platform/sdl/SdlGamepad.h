@@ -1,6 +1,5 @@
 #pragma once
 
-struct _SDL_GameController;
 union SDL_Event;
 
 namespace bb {
@@ -17,13 +16,15 @@ class SdlGamepad {
 
   // Reacts to controller added/removed events; other events are ignored.
   void handle(const SDL_Event& event);
-  bool connected() const { return _controller != nullptr; }
+  bool connected() const { return _instanceId >= 0; }
   // -1..1, raw (no dead zone).
   float leftX() const;
 
  private:
   void openFirst();
-  _SDL_GameController* _controller = nullptr;
+  void close();
+  // The open controller is found again by its instance id, which keeps SDL's
+  // types out of this header.
   int _instanceId = -1;
   bool _initialised = false;
 };

@@ -11,33 +11,57 @@ Key mapKey(SDL_Keycode code) {
   if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (code - SDLK_0));
   if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
   switch (code) {
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_AC_BACK:
+      return Key::Back;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_LSHIFT: return Key::LeftShift;
-    case SDLK_RSHIFT: return Key::RightShift;
-    case SDLK_LCTRL: return Key::LeftControl;
-    case SDLK_RCTRL: return Key::RightControl;
-    case SDLK_LALT: return Key::LeftAlt;
-    case SDLK_RALT: return Key::RightAlt;
-    default: return Key::Unknown;
+    case SDLK_KP_ENTER:
+      return Key::Return;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_LSHIFT:
+      return Key::LeftShift;
+    case SDLK_RSHIFT:
+      return Key::RightShift;
+    case SDLK_LCTRL:
+      return Key::LeftControl;
+    case SDLK_RCTRL:
+      return Key::RightControl;
+    case SDLK_LALT:
+      return Key::LeftAlt;
+    case SDLK_RALT:
+      return Key::RightAlt;
+    default:
+      return Key::Unknown;
   }
 }
 
 bool mapButton(Uint8 button, MouseButton& out) {
   switch (button) {
-    case SDL_BUTTON_LEFT: out = MouseButton::Left; return true;
-    case SDL_BUTTON_RIGHT: out = MouseButton::Right; return true;
-    case SDL_BUTTON_MIDDLE: out = MouseButton::Middle; return true;
-    default: return false;
+    case SDL_BUTTON_LEFT:
+      out = MouseButton::Left;
+      return true;
+    case SDL_BUTTON_RIGHT:
+      out = MouseButton::Right;
+      return true;
+    case SDL_BUTTON_MIDDLE:
+      out = MouseButton::Middle;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -86,24 +110,41 @@ void SdlInput::handle(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: _frame.window.push_back(Window::FocusLost); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: _frame.window.push_back(Window::FocusGained); break;
-        case SDL_WINDOWEVENT_MINIMIZED: _frame.window.push_back(Window::Minimised); break;
-        case SDL_WINDOWEVENT_RESTORED: _frame.window.push_back(Window::Restored); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          _frame.window.push_back(Window::FocusLost);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          _frame.window.push_back(Window::FocusGained);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          _frame.window.push_back(Window::Minimised);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          _frame.window.push_back(Window::Restored);
+          break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           setWindowSize(event.window.data1, event.window.data2);
           _frame.window.push_back(Window::Resized);
           _frame.resizedTo = InputFrame::Size{_width, _height};
           break;
-        default: break;
+        default:
+          break;
       }
       break;
     // Phones send these instead of window events when the app is switched away.
-    case SDL_APP_WILLENTERBACKGROUND: _frame.window.push_back(Window::Minimised); break;
-    case SDL_APP_DIDENTERFOREGROUND: _frame.window.push_back(Window::Restored); break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      _frame.window.push_back(Window::Minimised);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      _frame.window.push_back(Window::Restored);
+      break;
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: _frame.window.push_back(Window::CloseRequested); break;
-    default: _gamepad.handle(event); break;
+    case SDL_APP_TERMINATING:
+      _frame.window.push_back(Window::CloseRequested);
+      break;
+    default:
+      _gamepad.handle(event);
+      break;
   }
 }
 

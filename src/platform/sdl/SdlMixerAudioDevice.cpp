@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/audio/AudioClip.h"
@@ -38,9 +39,7 @@ Mix_Chunk* chunkFor(AudioClip& clip) {
   return chunk;
 }
 
-int mixerVolume(float volume) {
-  return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
-}
+int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
 SdlMixerAudioDevice::SdlMixerAudioDevice() {

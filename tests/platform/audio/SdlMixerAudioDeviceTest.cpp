@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "AudioTestSupport.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/sdl/SdlMixerAudioDevice.h"
+
+namespace bb {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// The sources here are never attached to objects: the device only uses
+// them to tell voices apart.
+class MixerDevice : public test::AudioTest {
+ protected:
+  void SetUp() override {
+    test::AudioTest::SetUp();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  AudioClip clip(const std::string& name, float seconds) {
+    const std::string path =
+        writeWav(name + ".wav", {.sampleRate = 22050, .frames = static_cast<uint32_t>(22050 * seconds)});
+    return AudioClip(name, path, seconds);
+  }
+};
+
+TEST_F(MixerDevice, OpensTheDummyDriverAndPlaysVoicesPerSource) {
+  AudioClip music = clip("music", 2), plink = clip("plink", 2);
+  SdlMixerAudioDevice device;
+  ASSERT_TRUE(device.isOpen());
+  EXPECT_STREQ(device.driverName(), "dummy");
+  EXPECT_EQ(device.channelCount(), SdlMixerAudioDevice::kInitialChannels);
+
+  AudioSource a, b;
+  device.play(a, music, 1, true);
+  device.play(a, music, 1, true);  // replaces the main voice rather than adding one
+  device.playOneShot(b, plink, 0.5f, 0.5f);
+  device.setVolume(b, 0.2f);
+  EXPECT_TRUE(device.isPlaying(a));
+  EXPECT_TRUE(device.isPlaying(b));
+
+  device.setPaused(true);
+  EXPECT_TRUE(device.paused());
+  EXPECT_TRUE(device.isPlaying(a));  // paused, not over
+  device.playOneShot(a, plink, 1, 1);
+  device.setPaused(false);
+
+  device.stop(a);
+  EXPECT_FALSE(device.isPlaying(a));
+  EXPECT_TRUE(device.isPlaying(b));
+  device.release(b);
+  EXPECT_FALSE(device.isPlaying(b));
+  EXPECT_TRUE(problems.empty());
+}
+
+TEST_F(MixerDevice, FallsBackToSilenceWhenTheDriverCannotOpen) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SdlMixerAudioDevice device;
+  ASSERT_TRUE(device.isOpen());
+  EXPECT_STREQ(device.driverName(), "dummy");
+  EXPECT_THAT(problems, ElementsAre(HasSubstr("runs silently")));
+}
+
+TEST_F(MixerDevice, AddsChannelsWhenAllAreBusy) {
+  AudioClip plink = clip("plink", 2);
+  SdlMixerAudioDevice device;
+  AudioSource s;
+  for (int i = 0; i < SdlMixerAudioDevice::kInitialChannels + 1; ++i) device.playOneShot(s, plink, 1, 1);
+  EXPECT_EQ(device.channelCount(), 2 * SdlMixerAudioDevice::kInitialChannels);
+}
+
+TEST_F(MixerDevice, AClipThatCannotLoadIsReportedOnce) {
+  AudioClip missing("missing", file("missing.wav"), 1);
+  SdlMixerAudioDevice device;
+  AudioSource s;
+  device.play(s, missing, 1, false);
+  device.playOneShot(s, missing, 1, 1);
+  EXPECT_FALSE(device.isPlaying(s));
+  EXPECT_THAT(problems, ElementsAre(HasSubstr("'missing'")));
+}
+
+}  // namespace
+}  // namespace bb
