@@ -28,7 +28,8 @@ class SpriteLibrary {
   size_t size() const { return _sprites.size(); }
 
   // Applies import settings from sprites.json text to the sprites already
-  // loaded; `origin` names the file in problems. False on a syntax error.
+  // loaded; `origin` names the file in problems. False on any problem; a
+  // malformed file applies nothing, an unknown sprite name skips that entry.
   bool applyImports(std::string_view json, const std::string& origin);
 
  private:

@@ -1,0 +1,80 @@
+#include "platform/render/SpriteLibrary.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/render/SpriteImportsFile.h"
+
+namespace bb {
+
+namespace fs = std::filesystem;
+
+bool SpriteLibrary::loadFolder(const std::string& artFolder) {
+  std::error_code ec;
+  if (!fs::is_directory(artFolder, ec)) {
+    logProblem("art folder " + artFolder + " does not exist");
+    return false;
+  }
+  bool ok = true;
+  for (fs::recursive_directory_iterator it(artFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file() || it->path().extension() != ".png") continue;
+    // Names use '/' whatever the platform: "bricks/red".
+    std::string name = fs::relative(it->path(), artFolder).replace_extension().generic_string();
+    auto sprite = Sprite::fromPng(name, it->path().string());
+    if (sprite) {
+      add(std::move(sprite));
+    } else {
+      ok = false;
+    }
+  }
+  if (ec) {
+    logProblem("art folder " + artFolder + ": " + ec.message());
+    ok = false;
+  }
+
+  const fs::path importsPath = fs::path(artFolder) / "sprites.json";
+  if (fs::exists(importsPath, ec)) {
+    std::ifstream in(importsPath, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    ok = applyImports(text.str(), importsPath.string()) && ok;
+  }
+  return ok;
+}
+
+Sprite& SpriteLibrary::add(std::unique_ptr<Sprite> sprite) {
+  auto& slot = _sprites[sprite->name()];
+  slot = std::move(sprite);
+  return *slot;
+}
+
+Sprite* SpriteLibrary::find(std::string_view name) const {
+  auto it = _sprites.find(name);
+  return it == _sprites.end() ? nullptr : it->second.get();
+}
+
+std::vector<Sprite*> SpriteLibrary::all() const {
+  std::vector<Sprite*> sprites;
+  sprites.reserve(_sprites.size());
+  for (const auto& [name, sprite] : _sprites) sprites.push_back(sprite.get());
+  return sprites;
+}
+
+bool SpriteLibrary::applyImports(std::string_view json, const std::string& origin) {
+  std::vector<SpriteImportEntry> entries;
+  bool ok = readSpriteImports(json, origin, entries);
+  for (const SpriteImportEntry& entry : entries) {
+    Sprite* sprite = find(entry.name);
+    if (!sprite) {
+      logProblem(origin + ": $[\"" + entry.name + "\"]: no such sprite in the art folder");
+      ok = false;
+      continue;
+    }
+    sprite->setImport(entry.appliedTo(sprite->import()));
+  }
+  return ok;
+}
+
+}  // namespace bb

@@ -1,0 +1,121 @@
+#include "platform/sdl/SdlImage.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace bb {
+namespace {
+
+// Gives fully transparent pixels the average colour of their opaque (or
+// already filled) neighbours, a few rings deep. Alpha stays 0, so nothing
+// shows where it did not before; only what filtering mixes in changes.
+void bleedColorIntoTransparent(SDL_Surface* surface) {
+  constexpr int kRings = 3;
+  const int w = surface->w, h = surface->h;
+  auto* pixels = static_cast<uint8_t*>(surface->pixels);
+  const int pitch = surface->pitch;
+  std::vector<uint8_t> known(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) known[static_cast<size_t>(y) * w + x] = pixels[y * pitch + x * 4 + 3] > 0;
+  }
+  std::vector<int> filled;
+  for (int ring = 0; ring < kRings; ++ring) {
+    filled.clear();
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (known[static_cast<size_t>(y) * w + x]) continue;
+        int r = 0, g = 0, b = 0, n = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[static_cast<size_t>(ny) * w + nx]) continue;
+            const uint8_t* p = pixels + ny * pitch + nx * 4;
+            r += p[0];
+            g += p[1];
+            b += p[2];
+            ++n;
+          }
+        }
+        if (n == 0) continue;
+        uint8_t* p = pixels + y * pitch + x * 4;
+        p[0] = static_cast<uint8_t>(r / n);
+        p[1] = static_cast<uint8_t>(g / n);
+        p[2] = static_cast<uint8_t>(b / n);
+        filled.push_back(y * w + x);
+      }
+    }
+    if (filled.empty()) break;
+    for (int i : filled) known[static_cast<size_t>(i)] = 1;
+  }
+}
+
+SDL_Texture* linearTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+}  // namespace
+
+SDL_Texture* loadPngTexture(SDL_Renderer* renderer, const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) {
+    logProblem("cannot load image " + path + ": " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    logProblem("cannot convert image " + path + ": " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_LockSurface(rgba);
+  bleedColorIntoTransparent(rgba);
+  SDL_UnlockSurface(rgba);
+  SDL_Texture* texture = linearTexture(renderer, rgba);
+  SDL_FreeSurface(rgba);
+  if (!texture) logProblem("cannot make a texture of " + path + ": " + SDL_GetError());
+  return texture;
+}
+
+SDL_Texture* makeAlphaTexture(SDL_Renderer* renderer, int width, int height, const uint8_t* alpha) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  SDL_LockSurface(surface);
+  for (int y = 0; y < height; ++y) {
+    auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < width; ++x) {
+      row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+      row[x * 4 + 3] = alpha[y * width + x];
+    }
+  }
+  SDL_UnlockSurface(surface);
+  SDL_Texture* texture = linearTexture(renderer, surface);
+  SDL_FreeSurface(surface);
+  return texture;
+}
+
+bool savePngImage(const PixelBuffer& image, const std::string& path) {
+  if (image.empty()) {
+    logProblem("cannot save " + path + ": nothing was drawn");
+    return false;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
+                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    logProblem("cannot save " + path + ": " + SDL_GetError());
+    return false;
+  }
+  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok) logProblem("cannot save " + path + ": " + IMG_GetError());
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace bb

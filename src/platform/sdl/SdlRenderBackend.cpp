@@ -1,0 +1,373 @@
+#include "platform/sdl/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstddef>
+
+#include "platform/core/Log.h"
+#include "platform/render/Sprite.h"
+#include "platform/sdl/SdlImage.h"
+#include "platform/sdl/SdlText.h"
+
+namespace bb {
+
+// Our vertices go to SDL_RenderGeometry as they are.
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex, x) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+std::atomic<uint32_t> gNextBackendSerial{1};
+
+SDL_BlendMode sdlBlend(BlendMode blend) {
+  switch (blend) {
+    case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+    case BlendMode::None: return SDL_BLENDMODE_NONE;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+int driverIndex(const std::string& name) {
+  const int count = SDL_GetNumRenderDrivers();
+  for (int i = 0; i < count; ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
+  }
+  return -1;
+}
+
+SDL_FRect toSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+// A soft white disc: alpha falls from 1 at the centre to 0 at the rim along
+// a smooth curve, so overlapping lights do not show rings.
+std::vector<uint8_t> radialGradient(int size) {
+  std::vector<uint8_t> alpha(static_cast<size_t>(size) * size);
+  const float c = (size - 1) * 0.5f;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float d = std::hypot(x - c, y - c) / (c + 0.5f);
+      const float k = std::clamp(1 - d, 0.f, 1.f);
+      alpha[static_cast<size_t>(y) * size + x] = colorByte(k * k * (3 - 2 * k));
+    }
+  }
+  return alpha;
+}
+}  // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlRenderOptions& options) {
+  std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
+  if (!backend->start(options)) return nullptr;
+  return backend;
+}
+
+bool SdlRenderBackend::start(const SdlRenderOptions& options) {
+  _serial = gNextBackendSerial++;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    logProblem(std::string("cannot start video: ") + SDL_GetError());
+    return false;
+  }
+  _videoStarted = true;
+  IMG_Init(IMG_INIT_PNG);
+  // Textures are filtered when scaled; the hint covers those SDL makes itself.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // SDL only batches draw calls by default when it picked the driver itself;
+  // we never touch the GL state behind its back, so batching is safe.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+
+  Uint32 windowFlags = 0;
+  if (options.hidden) windowFlags |= SDL_WINDOW_HIDDEN;
+  if (options.resizable) windowFlags |= SDL_WINDOW_RESIZABLE;
+  if (options.highDpi) windowFlags |= SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+
+  std::string tried;
+  for (const std::string& name : options.drivers) {
+    const int index = driverIndex(name);
+    if (index < 0) {
+      tried += " " + name + " (not built in)";
+      continue;
+    }
+    const bool software = name == "software";
+    // The software renderer draws into the window surface; without this an
+    // offscreen window would hand it a GL-backed one.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, windowFlags | (software ? 0 : SDL_WINDOW_OPENGL));
+    if (!_window) {
+      tried += " " + name + " (" + SDL_GetError() + ")";
+      continue;
+    }
+    Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+    if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    _renderer = SDL_CreateRenderer(_window, index, flags);
+    if (_renderer) break;
+    tried += " " + name + " (" + SDL_GetError() + ")";
+    SDL_DestroyWindow(_window);
+    _window = nullptr;
+  }
+  if (!_renderer) {
+    logProblem("no renderer could start; tried:" + tried);
+    return false;
+  }
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(_renderer, &info);
+  _driverName = info.name;
+  _text = std::make_unique<SdlTextCache>(_renderer, options.textCacheEntries);
+  return true;
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+  _text.reset();
+  for (SDL_Texture* texture : _textures) {
+    if (texture) SDL_DestroyTexture(texture);
+  }
+  if (_lightMap) SDL_DestroyTexture(_lightMap);
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  if (_window) SDL_DestroyWindow(_window);
+  if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Screen SdlRenderBackend::outputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(_renderer, &w, &h);
+  return {w, h};
+}
+
+void SdlRenderBackend::beginFrame(Color clear) {
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_renderer, colorByte(clear.r), colorByte(clear.g), colorByte(clear.b), 255);
+  SDL_RenderClear(_renderer);
+}
+
+void SdlRenderBackend::present() { SDL_RenderPresent(_renderer); }
+
+SDL_Texture* SdlRenderBackend::sdlTexture(TextureId id) const {
+  return id > 0 && id <= _textures.size() ? _textures[id - 1] : nullptr;
+}
+
+TextureId SdlRenderBackend::adopt(SDL_Texture* texture) {
+  if (!_freeIds.empty()) {
+    const TextureId id = _freeIds.back();
+    _freeIds.pop_back();
+    _textures[id - 1] = texture;
+    return id;
+  }
+  _textures.push_back(texture);
+  return static_cast<TextureId>(_textures.size());
+}
+
+TextureId SdlRenderBackend::texture(const Sprite& sprite) {
+  Sprite::TextureSlot& slot = sprite.textureSlot();
+  if (slot.backend == _serial) return slot.id;
+  SDL_Texture* loaded = loadPngTexture(_renderer, sprite.path());
+  // A failed load is remembered as id 0, so it is reported once, not per frame.
+  slot = {_serial, loaded ? adopt(loaded) : 0};
+  return slot.id;
+}
+
+TextureId SdlRenderBackend::builtinTexture(BuiltinTexture which) {
+  TextureId& id = _builtins[static_cast<int>(which)];
+  if (id) return id;
+  SDL_Texture* made = nullptr;
+  switch (which) {
+    case BuiltinTexture::White: {
+      const uint8_t opaque = 255;
+      made = makeAlphaTexture(_renderer, 1, 1, &opaque);
+      break;
+    }
+    case BuiltinTexture::RadialGradient: {
+      constexpr int kSize = 128;
+      made = makeAlphaTexture(_renderer, kSize, kSize, radialGradient(kSize).data());
+      break;
+    }
+  }
+  if (made) id = adopt(made);
+  return id;
+}
+
+void SdlRenderBackend::releaseTexture(const Sprite& sprite) {
+  Sprite::TextureSlot& slot = sprite.textureSlot();
+  if (slot.backend != _serial) return;
+  if (SDL_Texture* texture = sdlTexture(slot.id)) {
+    SDL_DestroyTexture(texture);
+    _textures[slot.id - 1] = nullptr;
+    _freeIds.push_back(slot.id);
+  }
+  slot = {};
+}
+
+void SdlRenderBackend::drawQuad(const QuadDraw& quad) {
+  SDL_Texture* texture = sdlTexture(quad.texture ? quad.texture : builtinTexture(BuiltinTexture::White));
+  if (!texture) return;
+  SDL_SetTextureBlendMode(texture, sdlBlend(quad.blend));
+  SDL_SetTextureColorMod(texture, colorByte(quad.color.r), colorByte(quad.color.g), colorByte(quad.color.b));
+  SDL_SetTextureAlphaMod(texture, colorByte(quad.color.a));
+  SDL_Rect source;
+  if (quad.source) {
+    source = {static_cast<int>(std::lround(quad.source->x)), static_cast<int>(std::lround(quad.source->y)),
+              static_cast<int>(std::lround(quad.source->w)), static_cast<int>(std::lround(quad.source->h))};
+  }
+  const SDL_FRect dest = toSdl(quad.dest);
+  SDL_FPoint center{quad.dest.w * 0.5f, quad.dest.h * 0.5f};
+  if (quad.center) center = {quad.center->x, quad.center->y};
+  const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(_renderer, texture, quad.source ? &source : nullptr, &dest, quad.angleDegrees, &center,
+                    static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void SdlRenderBackend::drawGeometry(TextureId textureId, std::span<const Vertex> vertices,
+                                    std::span<const int> indices, BlendMode blend) {
+  if (vertices.empty() || indices.empty()) return;
+  SDL_Texture* texture = sdlTexture(textureId ? textureId : builtinTexture(BuiltinTexture::White));
+  if (!texture) return;
+  SDL_SetTextureBlendMode(texture, sdlBlend(blend));
+  SDL_RenderGeometry(_renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                     static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderBackend::fillRect(Rect dest, Color color, BlendMode blend) {
+  SDL_SetRenderDrawBlendMode(_renderer, sdlBlend(blend));
+  SDL_SetRenderDrawColor(_renderer, colorByte(color.r), colorByte(color.g), colorByte(color.b), colorByte(color.a));
+  const SDL_FRect rect = toSdl(dest);
+  SDL_RenderFillRectF(_renderer, &rect);
+}
+
+void SdlRenderBackend::setClipRect(std::optional<Rect> clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    return;
+  }
+  const SDL_Rect rect{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
+                      static_cast<int>(std::ceil(clip->w)), static_cast<int>(std::ceil(clip->h))};
+  SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+Vec2 SdlRenderBackend::measureText(std::string_view text, const TextStyle& style) {
+  return _text->measure(text, style);
+}
+
+void SdlRenderBackend::drawText(std::string_view text, const TextStyle& style, Rect box) {
+  const SdlTextCache::Entry* glyphs = _text->get(text, style, false);
+  if (!glyphs) return;
+  const float w = static_cast<float>(glyphs->width), h = static_cast<float>(glyphs->height);
+  float x = box.x, y = box.y;
+  if (style.align == TextAlign::Center) x += (box.w - w) * 0.5f;
+  if (style.align == TextAlign::Right) x += box.w - w;
+  if (style.verticalAlign == TextVerticalAlign::Middle) y += (box.h - h) * 0.5f;
+  if (style.verticalAlign == TextVerticalAlign::Bottom) y += box.h - h;
+  // Whole pixels keep the glyphs as sharp as they were rasterised.
+  x = std::round(x);
+  y = std::round(y);
+
+  auto blit = [&](SDL_Texture* texture, float px, float py, float pw, float ph, Color color) {
+    SDL_SetTextureColorMod(texture, colorByte(color.r), colorByte(color.g), colorByte(color.b));
+    SDL_SetTextureAlphaMod(texture, colorByte(color.a));
+    const SDL_FRect dest{px, py, pw, ph};
+    SDL_RenderCopyF(_renderer, texture, nullptr, &dest);
+  };
+  if (style.shadowOffset.x != 0 || style.shadowOffset.y != 0) {
+    blit(glyphs->texture, x + style.shadowOffset.x, y + style.shadowOffset.y, w, h, style.shadowColor);
+  }
+  if (style.outlinePixels > 0) {
+    if (const SdlTextCache::Entry* ring = _text->get(text, style, true)) {
+      // The outlined rendering is wider by the outline on every side.
+      const float o = static_cast<float>(style.outlinePixels);
+      blit(ring->texture, x - o, y - o, static_cast<float>(ring->width), static_cast<float>(ring->height),
+           style.outlineColor);
+      glyphs = _text->get(text, style, false);  // the ring may have evicted it
+      if (!glyphs) return;
+    }
+  }
+  blit(glyphs->texture, x, y, w, h, style.color);
+}
+
+void SdlRenderBackend::beginLightMap(Color ambient) {
+  const Screen out = outputSize();
+  const Screen want{std::max(1, static_cast<int>(std::ceil(out.width * _lightMapScale))),
+                    std::max(1, static_cast<int>(std::ceil(out.height * _lightMapScale)))};
+  if (!_lightMap || want.width != _lightMapSize.width || want.height != _lightMapSize.height) {
+    if (_lightMap) SDL_DestroyTexture(_lightMap);
+    _lightMap = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, want.width,
+                                  want.height);
+    _lightMapSize = want;
+    if (!_lightMap) {
+      logProblem(std::string("cannot make the light map: ") + SDL_GetError());
+      return;
+    }
+    SDL_SetTextureScaleMode(_lightMap, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(_lightMap, SDL_BLENDMODE_MOD);
+  }
+  if (!_lightMap || SDL_SetRenderTarget(_renderer, _lightMap) != 0) return;
+  _inLightMap = true;
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_renderer, colorByte(ambient.r), colorByte(ambient.g), colorByte(ambient.b), 255);
+  SDL_RenderClear(_renderer);
+  _lightVertices.clear();
+  _lightIndices.clear();
+  _lightTexture = 0;
+}
+
+void SdlRenderBackend::addGlobalLight(Color color) {
+  if (!_inLightMap) return;
+  // Adding is order-free, so this need not wait for the batched lights.
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_ADD);
+  SDL_SetRenderDrawColor(_renderer, colorByte(color.r), colorByte(color.g), colorByte(color.b), 255);
+  SDL_RenderFillRect(_renderer, nullptr);
+}
+
+void SdlRenderBackend::addLight(TextureId gradient, Rect dest, Color color) {
+  if (!_inLightMap) return;
+  if (gradient != _lightTexture) {
+    flushLights();
+    _lightTexture = gradient;
+  }
+  const float s = _lightMapScale;
+  const float x0 = dest.x * s, y0 = dest.y * s, x1 = (dest.x + dest.w) * s, y1 = (dest.y + dest.h) * s;
+  const uint8_t r = colorByte(color.r), g = colorByte(color.g), b = colorByte(color.b), a = colorByte(color.a);
+  const int base = static_cast<int>(_lightVertices.size());
+  _lightVertices.push_back({x0, y0, r, g, b, a, 0, 0});
+  _lightVertices.push_back({x1, y0, r, g, b, a, 1, 0});
+  _lightVertices.push_back({x1, y1, r, g, b, a, 1, 1});
+  _lightVertices.push_back({x0, y1, r, g, b, a, 0, 1});
+  for (int i : {0, 1, 2, 0, 2, 3}) _lightIndices.push_back(base + i);
+}
+
+void SdlRenderBackend::flushLights() {
+  if (!_lightIndices.empty()) drawGeometry(_lightTexture, _lightVertices, _lightIndices, BlendMode::Additive);
+  _lightVertices.clear();
+  _lightIndices.clear();
+}
+
+void SdlRenderBackend::endLightMap() {
+  if (!_inLightMap) return;
+  flushLights();
+  _inLightMap = false;
+  SDL_SetRenderTarget(_renderer, nullptr);
+  SDL_RenderCopy(_renderer, _lightMap, nullptr, nullptr);
+}
+
+PixelBuffer SdlRenderBackend::readPixels() {
+  PixelBuffer image;
+  const Screen out = outputSize();
+  image.width = out.width;
+  image.height = out.height;
+  image.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), out.width * 4) != 0) {
+    logProblem(std::string("cannot read the frame back: ") + SDL_GetError());
+    return {};
+  }
+  return image;
+}
+
+bool SdlRenderBackend::savePng(const std::string& path) { return savePngImage(readPixels(), path); }
+
+}  // namespace bb

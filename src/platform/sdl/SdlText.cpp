@@ -1,0 +1,137 @@
+#include "platform/sdl/SdlText.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/core/Log.h"
+
+namespace bb {
+namespace {
+// Where Debian's fonts-dejavu-core puts the fonts.
+constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+
+const char* fileOf(FontFace face) {
+  switch (face) {
+    case FontFace::Sans: return "DejaVuSans.ttf";
+    case FontFace::SansBold: return "DejaVuSans-Bold.ttf";
+    case FontFace::Mono: return "DejaVuSansMono.ttf";
+  }
+  return "DejaVuSans.ttf";
+}
+
+int wrappedAlign(TextAlign align) {
+  switch (align) {
+    case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+  }
+  return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+bool multiLine(std::string_view text, const TextStyle& style) {
+  return style.wrapWidth > 0 || text.find('\n') != std::string_view::npos;
+}
+}  // namespace
+
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, size_t capacity)
+    : _renderer(renderer), _capacity(std::max<size_t>(capacity, 1)) {
+  if (TTF_Init() != 0) logProblem(std::string("text is unavailable: ") + TTF_GetError());
+}
+
+SdlTextCache::~SdlTextCache() {
+  for (auto& cached : _lru) SDL_DestroyTexture(cached.entry.texture);
+  for (auto& [key, font] : _fonts) TTF_CloseFont(font);
+  TTF_Quit();
+}
+
+TTF_Font* SdlTextCache::font(FontFace face, int pixelSize, int outline) {
+  const auto key = std::make_tuple(static_cast<int>(face), pixelSize, outline);
+  auto it = _fonts.find(key);
+  if (it != _fonts.end()) return it->second;
+  const std::string path = std::string(kFontFolder) + fileOf(face);
+  TTF_Font* opened = TTF_OpenFont(path.c_str(), pixelSize);
+  if (!opened) {
+    if (!_reportedMissing) logProblem("cannot open font " + path + ": " + TTF_GetError());
+    _reportedMissing = true;
+  } else {
+    TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
+    // A separate font object per outline width: changing the outline of an
+    // open font throws its glyph cache away.
+    if (outline > 0) TTF_SetFontOutline(opened, outline);
+  }
+  _fonts.emplace(key, opened);
+  return opened;
+}
+
+std::string SdlTextCache::keyOf(std::string_view text, const TextStyle& style, bool outline) {
+  std::string key;
+  key.reserve(text.size() + 24);
+  key += std::to_string(static_cast<int>(style.face));
+  key += '/';
+  key += std::to_string(style.pixelSize);
+  key += '/';
+  key += std::to_string(style.wrapWidth);
+  key += '/';
+  key += std::to_string(multiLine(text, style) ? static_cast<int>(style.align) : 0);
+  key += '/';
+  key += std::to_string(outline ? style.outlinePixels : 0);
+  key += '/';
+  key += text;
+  return key;
+}
+
+const SdlTextCache::Entry* SdlTextCache::get(std::string_view text, const TextStyle& style, bool outline) {
+  if (text.empty() || style.pixelSize <= 0) return nullptr;
+  const std::string key = keyOf(text, style, outline);
+  if (auto it = _entries.find(key); it != _entries.end()) {
+    _lru.splice(_lru.begin(), _lru, it->second);
+    return &it->second->entry;
+  }
+
+  TTF_Font* f = font(style.face, style.pixelSize, outline ? style.outlinePixels : 0);
+  if (!f) return nullptr;
+  const std::string utf8(text);
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* surface = nullptr;
+  if (multiLine(text, style)) {
+    TTF_SetFontWrappedAlign(f, wrappedAlign(style.align));
+    surface = TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), white, static_cast<Uint32>(std::max(style.wrapWidth, 0)));
+  } else {
+    surface = TTF_RenderUTF8_Blended(f, utf8.c_str(), white);
+  }
+  if (!surface) return nullptr;
+  ++_renders;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+  Entry entry{texture, surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+
+  _lru.push_front(Cached{key, entry});
+  _entries.emplace(key, _lru.begin());
+  while (_lru.size() > _capacity) {
+    SDL_DestroyTexture(_lru.back().entry.texture);
+    _entries.erase(_lru.back().key);
+    _lru.pop_back();
+  }
+  return &_lru.front().entry;
+}
+
+Vec2 SdlTextCache::measure(std::string_view text, const TextStyle& style) {
+  if (text.empty() || style.pixelSize <= 0) return {};
+  if (multiLine(text, style)) {
+    // Wrapping is only known by laying the text out; the texture is kept
+    // for the draw that usually follows.
+    const Entry* entry = get(text, style, false);
+    return entry ? Vec2{static_cast<float>(entry->width), static_cast<float>(entry->height)} : Vec2{};
+  }
+  TTF_Font* f = font(style.face, style.pixelSize, 0);
+  if (!f) return {};
+  int w = 0, h = 0;
+  const std::string utf8(text);
+  if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return {};
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+}  // namespace bb

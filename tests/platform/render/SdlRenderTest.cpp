@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RenderFixture.h"
+#include "platform/render/PngHeader.h"
+#include "platform/render/PointLight.h"
+#include "platform/render/RenderList.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldRenderer.h"
+#include "platform/sdl/SdlImage.h"
+#include "platform/sdl/SdlRenderBackend.h"
+#include "platform/sdl/SdlText.h"
+
+namespace bb::test {
+namespace {
+
+constexpr Screen kSize{320, 240};  // 12 px per unit with size 10
+const Color kBackground{0.1f, 0.1f, 0.2f, 1};
+
+// A w x h PNG filled with `color` inside a transparent margin of `margin` px
+// whose colour channels are black, as exported art has.
+std::string writeSquare(const std::string& folder, const std::string& name, int size, int margin, Color color) {
+  PixelBuffer image{size, size, std::vector<uint8_t>(static_cast<size_t>(size) * size * 4, 0)};
+  for (int y = margin; y < size - margin; ++y) {
+    for (int x = margin; x < size - margin; ++x) {
+      uint8_t* p = &image.rgba[(static_cast<size_t>(y) * size + x) * 4];
+      p[0] = colorByte(color.r);
+      p[1] = colorByte(color.g);
+      p[2] = colorByte(color.b);
+      p[3] = 255;
+    }
+  }
+  const std::string path = folder + "/" + name + ".png";
+  EXPECT_TRUE(savePngImage(image, path));
+  return path;
+}
+
+float brightness(Color c) { return (c.r + c.g + c.b) / 3; }
+
+class SdlSceneTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    SdlRenderOptions options;
+    options.width = kSize.width;
+    options.height = kSize.height;
+    options.hidden = true;
+    options.vsync = false;
+    options.highDpi = false;
+    options.drivers = {GetParam()};
+    backend = SdlRenderBackend::create(options);
+    if (!backend && std::string(GetParam()) != "software") GTEST_SKIP() << GetParam() << " is not available here";
+    ASSERT_NE(backend, nullptr);
+    ASSERT_EQ(backend->driverName(), std::string(GetParam()));
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name) {
+      if (c == '/') c = '-';
+    }
+    folder = scratchFolder(name);
+    grey = Sprite::fromPng("grey", writeSquare(folder, "grey", 32, 4, {0.8f, 0.8f, 0.8f, 1}));
+    f.services.screen = backend->outputSize();
+    f.camera().setBackgroundColor(kBackground);
+  }
+
+  SpriteRenderer& place(Vec3 at, float scale = 1) {
+    GameObject& o = f.make("square", at);
+    o.transform().setLocalScale({scale, scale, 1});
+    SpriteRenderer& r = o.addComponent<SpriteRenderer>();
+    r.setSprite(grey.get());
+    RenderFixture::ready(o);
+    return r;
+  }
+  PointLight& light(Vec3 at, bool global, float range = 3) {
+    GameObject& o = f.make("light", at);
+    PointLight& l = o.addComponent<PointLight>();
+    l.setGlobal(global);
+    l.setRange(range);
+    RenderFixture::ready(o);
+    return l;
+  }
+  // World point to the pixel it lands on.
+  Color at(const PixelBuffer& frame, Vec2 world) {
+    const Vec2 p = Camera::main(*f.scene)->view(backend->outputSize()).worldToScreen(world);
+    return frame.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+  }
+
+  RenderFixture f;
+  std::unique_ptr<SdlRenderBackend> backend;
+  std::string folder;
+  std::unique_ptr<Sprite> grey;
+};
+
+TEST_P(SdlSceneTest, ScreenshotOfASmallSceneShowsSpritesLightAndText) {
+  place({-6, 2, 0}, 2);
+  place({0, 0, 0}).setColor({1, 0.3f, 0.3f, 1});
+  place({6, -4, 0}, 3).transform().setEulerAngles({0, 0, 30});
+  light({0, 0, 0}, /*global=*/true);
+
+  WorldRenderer world(*backend);
+  world.draw(*f.scene);
+  TextStyle style;
+  style.face = FontFace::SansBold;
+  style.pixelSize = 20;
+  style.outlinePixels = 1;
+  style.align = TextAlign::Center;
+  backend->drawText("Score 1234", style, {0, 200, 320, 30});
+  const PixelBuffer frame = backend->readPixels();
+  ASSERT_EQ(frame.width, kSize.width);
+  ASSERT_EQ(frame.height, kSize.height);
+
+  int changed = 0;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      const Color c = frame.pixel(x, y);
+      if (std::abs(c.r - kBackground.r) + std::abs(c.g - kBackground.g) + std::abs(c.b - kBackground.b) > 0.05f) {
+        ++changed;
+      }
+    }
+  }
+  EXPECT_GT(changed, 1500) << "three squares and a line of text";
+  // Fully lit: the sprites show their own colours.
+  const Color plain = at(frame, {-6, 2});
+  EXPECT_NEAR(plain.r, 0.8f, 0.02f);
+  EXPECT_NEAR(plain.b, 0.8f, 0.02f);
+  const Color tinted = at(frame, {0, 0});
+  EXPECT_NEAR(tinted.r, 0.8f, 0.02f);
+  EXPECT_NEAR(tinted.g, 0.24f, 0.02f);
+  const Color sky = at(frame, {-12, -8});
+  EXPECT_NEAR(sky.b, kBackground.b, 0.02f);
+  bool textShows = false;
+  for (int x = 100; x < 220 && !textShows; ++x) textShows = brightness(frame.pixel(x, 215)) > 0.8f;
+  EXPECT_TRUE(textShows) << "white glyphs across the bottom row";
+
+  const std::string shot = folder + "/scene.png";
+  ASSERT_TRUE(backend->savePng(shot));
+  const auto size = readPngSize(shot);
+  ASSERT_TRUE(size.has_value());
+  EXPECT_EQ(size->width, kSize.width);
+  backend->present();
+}
+
+TEST_P(SdlSceneTest, WithTheLevelLightOffOnlyCarriedLightsShow) {
+  place({-6, 0, 0}, 2);
+  place({6, 0, 0}, 2);
+  PointLight& level = light({0, 0, 0}, /*global=*/true);
+  light({-6, 0, 0}, /*global=*/false, 3);
+  WorldRenderer world(*backend);
+
+  world.draw(*f.scene);
+  PixelBuffer frame = backend->readPixels();
+  const float litLeft = brightness(at(frame, {-6, 0}));
+  const float litRight = brightness(at(frame, {6, 0}));
+  EXPECT_GT(litRight, 0.75f) << "the level light lights everything";
+
+  level.setEnabled(false);
+  world.draw(*f.scene);
+  frame = backend->readPixels();
+  const float ball = brightness(at(frame, {-6, 0}));
+  const float dark = brightness(at(frame, {6, 0}));
+  EXPECT_GT(ball, 0.6f) << "the centre of a carried light is close to full";
+  EXPECT_LT(dark, 0.1f) << "away from lights only the ambient is left";
+  EXPECT_LT(dark, litRight * 0.15f);
+  EXPECT_LE(ball, litLeft + 0.02f);
+  EXPECT_LT(brightness(at(frame, {-6 + 2.5f, 0})), ball) << "the light falls off towards its range";
+  EXPECT_TRUE(savePngImage(frame, folder + "/level-light-off.png"));  // to look at
+  backend->present();
+}
+
+TEST_P(SdlSceneTest, FilteredEdgesShowNoDarkFringe) {
+  // A white sprite with black transparent margins, magnified so filtering
+  // spreads its edge over several pixels, on a white background.
+  auto white = Sprite::fromPng("white", writeSquare(folder, "white", 16, 3, {1, 1, 1, 1}));
+  Camera::main(*f.scene)->setBackgroundColor({1, 1, 1, 1});
+  GameObject& o = f.make("white");
+  o.transform().setLocalScale({7.3f, 7.3f, 1});
+  o.addComponent<SpriteRenderer>().setSprite(white.get());
+  RenderFixture::ready(o);
+  WorldRenderer world(*backend);
+  world.draw(*f.scene);
+  const PixelBuffer frame = backend->readPixels();
+  float darkest = 1;
+  for (int x = 0; x < frame.width; ++x) darkest = std::min(darkest, brightness(frame.pixel(x, frame.height / 2)));
+  EXPECT_GT(darkest, 0.97f);
+  backend->present();
+}
+
+TEST_P(SdlSceneTest, TextIsRasterisedOnceAndTheLeastRecentlyUsedGoesFirst) {
+  SdlTextCache cache(backend->renderer(), 3);
+  TextStyle style;
+  const auto* first = cache.get("0001", style, false);
+  ASSERT_NE(first, nullptr);
+  EXPECT_GT(first->width, 0);
+  for (int i = 0; i < 10; ++i) cache.get("0001", style, false);
+  style.color = {1, 0, 0, 0.5f};  // tinted when drawn: same texture
+  cache.get("0001", style, false);
+  EXPECT_EQ(cache.renders(), 1u);
+
+  cache.get("0002", style, false);
+  cache.get("0003", style, false);
+  cache.get("0001", style, false);  // the most recent again
+  cache.get("0004", style, false);  // evicts 0002
+  EXPECT_EQ(cache.size(), 3u);
+  EXPECT_EQ(cache.renders(), 4u);
+  cache.get("0001", style, false);
+  EXPECT_EQ(cache.renders(), 4u);
+  cache.get("0002", style, false);
+  EXPECT_EQ(cache.renders(), 5u);
+
+  style.pixelSize = 40;
+  const Vec2 big = cache.measure("0001", style);
+  style.pixelSize = 20;
+  const Vec2 small = cache.measure("0001", style);
+  EXPECT_NEAR(big.x, 2 * small.x, 2);
+  style.wrapWidth = static_cast<int>(small.x * 1.5f);
+  const Vec2 wrapped = cache.measure("0001 0001 0001", style);
+  EXPECT_LE(wrapped.x, small.x * 1.5f);
+  EXPECT_GT(wrapped.y, small.y * 2.5f) << "three lines";
+  EXPECT_EQ(cache.get("", style, false), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, SdlSceneTest, ::testing::Values("software", "opengl"),
+                         [](const auto& param) { return std::string(param.param); });
+
+}  // namespace
+}  // namespace bb::test
