@@ -1,0 +1,45 @@
+# Sound effects and music are synthesised at build time by tools/soundgen, a
+# small standard-library-only C++ program, so the repository holds recipes and
+# scores rather than audio files. The output is deterministic (fixed seeds).
+
+set(BB_SOUNDGEN_DIR "${PROJECT_SOURCE_DIR}/tools/soundgen")
+file(GLOB_RECURSE soundgen_sources CONFIGURE_DEPENDS "${BB_SOUNDGEN_DIR}/*.cpp")
+list(FILTER soundgen_sources EXCLUDE REGEX "/tools/soundgen/(tests/|main\\.cpp$)")
+
+# The synth, sequencer, recipes and scores; shared by the tool and its tests.
+add_library(soundgen_core STATIC ${soundgen_sources})
+target_include_directories(soundgen_core PUBLIC "${PROJECT_SOURCE_DIR}/tools")
+
+find_package(Threads REQUIRED)
+add_executable(soundgen "${BB_SOUNDGEN_DIR}/main.cpp")
+target_link_libraries(soundgen PRIVATE soundgen_core Threads::Threads)
+
+# Every file soundgen writes. soundgen checks this list against its own
+# catalogue and fails the build if they differ.
+set(BB_SOUND_FILES
+  plink1.wav plink2.wav plonk.wav button.wav menu_select.wav
+  ball_down.wav game_over.wav power_up.wav hi_score.wav explosion.wav
+  grow.wav shrink.wav light_switch.wav countdown_short.wav countdown_long.wav
+  music_menu.wav music_level1.wav music_level2.wav music_level3.wav)
+set(BB_AUDIO_DIR "${BB_RUNTIME_CONTENT}/audio")
+list(TRANSFORM BB_SOUND_FILES PREPEND "${BB_AUDIO_DIR}/" OUTPUT_VARIABLE sound_outputs)
+
+add_custom_command(
+  OUTPUT ${sound_outputs}
+  COMMAND soundgen "${BB_AUDIO_DIR}" ${BB_SOUND_FILES}
+  DEPENDS soundgen
+  COMMENT "Synthesising sound effects and music"
+  VERBATIM)
+add_custom_target(content_sounds ALL DEPENDS ${sound_outputs})
+
+if(BB_TESTS)
+  file(GLOB soundgen_test_sources CONFIGURE_DEPENDS "${BB_SOUNDGEN_DIR}/tests/*.cpp")
+  if(soundgen_test_sources)
+    find_package(GTest REQUIRED CONFIG)
+    enable_testing()
+    add_executable(test_soundgen ${soundgen_test_sources})
+    target_link_libraries(test_soundgen PRIVATE soundgen_core GTest::gtest GTest::gtest_main)
+    include(GoogleTest)
+    gtest_discover_tests(test_soundgen DISCOVERY_TIMEOUT 60)
+  endif()
+endif()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "soundgen/dsp/Signal.h"
+#include "soundgen/synth/Instrument.h"
+
+namespace bb::soundgen {
+
+enum class DrumSound { Kick, Snare, Clap, ClosedHat, OpenHat, Crash, Tom };
+
+// Synthesised drum kit. The pitch the sequencer passes is ignored except by
+// the tom; `tune` shifts a drum's natural pitch (1 = as designed).
+class DrumInstrument final : public Instrument {
+ public:
+  explicit DrumInstrument(DrumSound sound, float tune = 1.0f) : _sound(sound), _tune(tune) {}
+  Mono play(double frequency, double seconds, float velocity, std::uint64_t seed) const override;
+
+ private:
+  DrumSound _sound;
+  float _tune;
+};
+
+Mono kick(float tune, float velocity, std::uint64_t seed);
+Mono snare(float tune, float velocity, std::uint64_t seed);
+Mono clap(float velocity, std::uint64_t seed);
+Mono hiHat(double decaySeconds, float velocity, std::uint64_t seed);
+Mono crash(float velocity, std::uint64_t seed);
+Mono tom(double frequency, float velocity, std::uint64_t seed);
+
+}  // namespace bb::soundgen

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "soundgen/Catalogue.h"
+#include "soundgen/Master.h"
+
+namespace bb::soundgen {
+namespace {
+
+// The finished files, rendered once for the whole suite.
+class CatalogueTest : public ::testing::Test {
+ protected:
+  struct Entry {
+    std::string name;
+    Rendered audio;
+  };
+
+  static void SetUpTestSuite() {
+    for (const Asset& asset : catalogue()) {
+      rendered().push_back({std::string(asset.fileName), render(asset)});
+    }
+  }
+  static std::vector<Entry>& rendered() {
+    static std::vector<Entry> entries;
+    return entries;
+  }
+};
+
+TEST_F(CatalogueTest, EffectsAreMonoCleanAndAtTheirLevel) {
+  std::size_t effects = 0;
+  for (const Entry& entry : rendered()) {
+    const Mono* sound = std::get_if<Mono>(&entry.audio);
+    if (!sound) {
+      continue;
+    }
+    ++effects;
+    SCOPED_TRACE(entry.name);
+    ASSERT_GT(sound->size(), samplesFor(0.04));
+    EXPECT_LT(sound->size(), samplesFor(3.0));
+    EXPECT_NEAR(gainToDb(peakOf(*sound)), kEffectPeakDb, 0.01);
+    // Edges faded to silence: no click when the sound starts or is cut.
+    EXPECT_EQ(sound->front(), 0.0f);
+    EXPECT_EQ(sound->back(), 0.0f);
+    EXPECT_LT(std::fabs(meanOf(*sound)), 0.002);
+    // Audible but not a wall of sound.
+    EXPECT_GT(gainToDb(rmsOf(*sound)), -36.0);
+    EXPECT_LT(gainToDb(rmsOf(*sound)), -6.0);
+  }
+  EXPECT_EQ(effects, 15u);
+}
+
+TEST_F(CatalogueTest, MusicLoopsSeamlesslyBelowTheEffects) {
+  std::vector<double> effectRms;
+  for (const Entry& entry : rendered()) {
+    if (const Mono* sound = std::get_if<Mono>(&entry.audio)) {
+      effectRms.push_back(gainToDb(rmsOf(*sound)));
+    }
+  }
+  std::sort(effectRms.begin(), effectRms.end());
+  const double medianEffectRms = effectRms[effectRms.size() / 2];
+
+  std::size_t tunes = 0;
+  for (const Entry& entry : rendered()) {
+    const Stereo* music = std::get_if<Stereo>(&entry.audio);
+    if (!music) {
+      continue;
+    }
+    ++tunes;
+    SCOPED_TRACE(entry.name);
+    const double seconds = static_cast<double>(music->left.size()) / kSampleRate;
+    EXPECT_GE(seconds, 40.0);
+    EXPECT_LE(seconds, 70.0);
+    EXPECT_NEAR(gainToDb(peakOf(*music)), kMusicPeakDb, 0.01);
+    EXPECT_LT(std::fabs(meanOf(music->left)), 1e-4);
+    EXPECT_LT(gainToDb(rmsOf(music->left)), medianEffectRms);
+    EXPECT_NE(music->left, music->right);  // mixed in stereo
+    // Across the seam the wave moves no more than it does between ordinary
+    // neighbouring samples.
+    for (const Mono* channel : {&music->left, &music->right}) {
+      std::vector<float> steps;
+      for (std::size_t i = 1; i < channel->size(); ++i) {
+        steps.push_back(std::fabs((*channel)[i] - (*channel)[i - 1]));
+      }
+      std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
+      EXPECT_LT(std::fabs(channel->back() - channel->front()), steps[steps.size() * 99 / 100]);
+    }
+  }
+  EXPECT_EQ(tunes, 4u);
+}
+
+TEST_F(CatalogueTest, RenderingIsDeterministic) {
+  for (const Asset& asset : catalogue()) {
+    if (asset.fileName == "explosion.wav" || asset.fileName == "music_level1.wav") {
+      SCOPED_TRACE(std::string(asset.fileName));
+      const auto first = std::find_if(rendered().begin(), rendered().end(),
+                                      [&](const Entry& entry) { return entry.name == asset.fileName; });
+      ASSERT_NE(first, rendered().end());
+      EXPECT_TRUE(render(asset) == first->audio);
+    }
+  }
+}
+
+TEST_F(CatalogueTest, FileNamesAreUniqueWavs) {
+  std::vector<std::string> names;
+  for (const Asset& asset : catalogue()) {
+    names.emplace_back(asset.fileName);
+    EXPECT_TRUE(names.back().ends_with(".wav")) << names.back();
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+}
+
+}  // namespace
+}  // namespace bb::soundgen
