@@ -1,0 +1,321 @@
+#include "platform/content/ContentLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/content/DefReader.h"
+#include "platform/content/JsonReader.h"
+#include "platform/content/LevelGrid.h"
+#include "platform/content/LoadContext.h"
+#include "platform/content/ValueDecode.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Sprite.h"
+
+namespace bb {
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kPhysicsFile = "physics.json";
+const char* const kSharedLegendFile = "levels/legend.json";
+
+bool isFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+template <class T>
+void append(std::vector<T>& to, const std::vector<T>& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
+
+// The last "size" given to a BoxCollider2D of a template's root layers.
+std::optional<Vec2> colliderSize(const ObjectDef& root, Problems& scratch) {
+  std::optional<Vec2> size;
+  for (const ComponentDef& c : root.components) {
+    if (c.type != "BoxCollider2D") continue;
+    Vec2 s{1, 1};
+    if (const Value* v = c.fields.find("size")) decode(*v, s, scratch);
+    size = s;
+  }
+  for (const OverrideDef& o : root.overrides) {
+    if (o.component != "BoxCollider2D" || !o.object.empty()) continue;
+    Vec2 s;
+    if (const Value* v = o.fields.find("size"); v && decode(*v, s, scratch)) size = s;
+  }
+  return size;
+}
+
+std::optional<std::string> spriteName(const ObjectDef& root) {
+  std::optional<std::string> name;
+  for (const ComponentDef& c : root.components) {
+    const Value* v = c.type == "SpriteRenderer" ? c.fields.find("sprite") : nullptr;
+    if (v && v->isString()) name = v->asString();
+  }
+  return name;
+}
+
+}  // namespace
+
+ContentLibrary::ContentLibrary(fs::path root) : _root(std::move(root)), _assets(_root) {}
+
+std::vector<std::string> ContentLibrary::load() {
+  Problems problems;
+  _assets.loadArt(problems);
+  _buildList.load(_root, problems);
+  return problems.take();
+}
+
+std::vector<std::string> ContentLibrary::buildScene(Scene& scene, const std::string& file,
+                                                    const std::string& levelFile) {
+  Problems problems;
+  std::optional<SceneDef> def = readScene(file, problems);
+  if (!def) return problems.take();
+  if (!levelFile.empty()) {
+    def->level = readLevel(levelFile, problems);
+    if (!def->level) return problems.take();
+  }
+  const std::vector<GameObject*> roots = buildInto(scene, *def, problems);
+  if (!problems.empty()) return problems.take();
+  installInstantiator(scene);
+  _assets.useScene(scene);
+  for (GameObject* root : roots) root->runCreate();
+  return {};
+}
+
+void ContentLibrary::populate(Scene& scene, const std::string& file, Problems& problems) {
+  if (std::optional<SceneDef> def = readScene(file, problems)) buildInto(scene, *def, problems);
+}
+
+std::vector<GameObject*> ContentLibrary::buildInto(Scene& scene, const SceneDef& def, Problems& problems) {
+  const PhysicsLayersDef& layers = def.physics ? *def.physics : physics(problems);
+  scene.system<PhysicsWorld>().setLayers(layers.layers, layers.ignoredPairs);
+
+  LoadContext context(problems, _assets, scene, layers.layers);
+  SceneBuilder builder(context, *this);
+  std::vector<GameObject*> roots;
+  for (const ObjectDef& object : def.objects) {
+    if (GameObject* made = builder.build(object, nullptr)) roots.push_back(made);
+  }
+  if (def.level) {
+    const auto sizeOf = [&](const std::string& name) { return brickSize(name, problems); };
+    for (const ObjectDef& brick : expandLevel(*def.level, sizeOf, problems)) {
+      if (GameObject* made = builder.build(brick, nullptr)) roots.push_back(made);
+    }
+  }
+  for (const OverrideDef& o : def.overrides) builder.applyOverride(o, nullptr);
+  if (def.level) {
+    for (const OverrideDef& o : def.level->overrides) builder.applyOverride(o, nullptr);
+  }
+  context.resolveAll();
+  return roots;
+}
+
+GameObject* ContentLibrary::instantiate(Scene& scene, std::string_view templateName, Vec3 position,
+                                        Vec3 eulerDegrees) {
+  if (!templateExists(templateName)) {
+    logProblem("instantiate: there is no template \"" + std::string(templateName) + "\" (templates/" +
+               std::string(templateName) + ".json)");
+    return nullptr;
+  }
+  Problems problems;
+  ObjectDef def;
+  def.templateName = std::string(templateName);
+  def.position = position;
+  def.rotation = eulerDegrees;
+  def.at = Value::string(def.templateName, std::make_shared<const std::string>("instantiate"), {});
+
+  LoadContext context(problems, _assets, scene, layerNames(scene, problems));
+  SceneBuilder builder(context, *this);
+  GameObject* object = builder.build(def, nullptr);
+  context.resolveAll();
+  if (!problems.empty()) {
+    for (const std::string& line : problems.lines()) logProblem(line);
+    // What was made stays in the scene, but out of every lookup and hook.
+    if (object) object->setActive(false);
+    return nullptr;
+  }
+  object->runCreate();
+  return object;
+}
+
+void ContentLibrary::installInstantiator(Scene& scene) {
+  scene.setInstantiator([this](Scene& s, std::string_view name, Vec3 position, Vec3 rotation) {
+    return instantiate(s, name, position, rotation);
+  });
+}
+
+std::vector<std::string> ContentLibrary::layerNames(Scene& scene, Problems& problems) {
+  if (const PhysicsWorld* world = scene.findSystem<PhysicsWorld>()) return world->layers().names();
+  return physics(problems).layers;
+}
+
+std::optional<SceneDef> ContentLibrary::readScene(const std::string& file, Problems& problems) {
+  std::vector<std::string> stack;
+  return readSceneFile(file, problems, stack);
+}
+
+std::optional<SceneDef> ContentLibrary::readSceneFile(const std::string& file, Problems& problems,
+                                                      std::vector<std::string>& stack) {
+  const std::optional<Value> v = readJsonFile(_root, file, problems);
+  if (!v) return std::nullopt;
+  DefReader reader(problems);
+  std::vector<Value> includes;
+  Value levelFile;
+  SceneDef own = reader.sceneFile(*v, includes, levelFile);
+
+  SceneDef merged;
+  merged.file = file;
+  merged.name = own.name;
+  stack.push_back(file);
+  for (const Value& include : includes) {
+    const std::string& path = include.asString();
+    if (std::find(stack.begin(), stack.end(), path) != stack.end()) {
+      problems.add(include, "the scene \"" + path + "\" includes itself");
+      continue;
+    }
+    if (!isFile(_root / path)) {
+      problems.add(include, "no scene file \"" + path + "\"");
+      continue;
+    }
+    std::optional<SceneDef> included = readSceneFile(path, problems, stack);
+    if (!included) continue;
+    append(merged.objects, included->objects);
+    append(merged.overrides, included->overrides);
+    if (included->physics) merged.physics = included->physics;
+    if (included->level) merged.level = included->level;
+  }
+  stack.pop_back();
+  append(merged.objects, own.objects);
+  append(merged.overrides, own.overrides);
+  if (own.physics) merged.physics = own.physics;
+  if (levelFile.isString()) {
+    if (!isFile(_root / levelFile.asString())) {
+      problems.add(levelFile, "no level file \"" + levelFile.asString() + "\"");
+    } else if (std::optional<LevelDef> level = readLevel(levelFile.asString(), problems)) {
+      merged.level = std::move(*level);
+    }
+  }
+  return merged;
+}
+
+std::optional<LevelDef> ContentLibrary::readLevel(const std::string& file, Problems& problems) {
+  if (!_sharedLegend) {
+    Problems legendProblems;
+    _sharedLegend.emplace();
+    if (isFile(_root / kSharedLegendFile)) {
+      if (std::optional<Value> v = readJsonFile(_root, kSharedLegendFile, legendProblems)) {
+        DefReader reader(legendProblems);
+        _sharedLegend = bb::readLegend(*v, reader, legendProblems);
+      }
+    }
+    _legendProblems = legendProblems.take();
+  }
+  problems.append(_legendProblems);
+  const std::optional<Value> v = readJsonFile(_root, file, problems);
+  if (!v) return std::nullopt;
+  DefReader reader(problems);
+  return bb::readLevel(*v, *_sharedLegend, reader, problems);
+}
+
+std::optional<Vec2> ContentLibrary::brickSize(const std::string& templateName, Problems& problems) {
+  std::optional<Vec2> collider;
+  std::optional<std::string> sprite;
+  Vec3 scale{1, 1, 1};
+  bool scaled = false;
+  // From the template itself out to the templates it is based on; what the
+  // outer ones give wins, as when the brick is built.
+  std::vector<std::string> seen;
+  std::string name = templateName;
+  while (!name.empty()) {
+    if (std::find(seen.begin(), seen.end(), name) != seen.end()) break;  // reported when built
+    seen.push_back(name);
+    const TemplateDef* t = findTemplate(name, problems);
+    if (!t) {
+      // Only an unknown brick template is the level's mistake; the rest are
+      // reported when the brick is built.
+      if (seen.size() == 1 && !templateExists(name)) return std::nullopt;
+      return Vec2{2.4f, 1.0f};
+    }
+    Problems scratch;
+    if (!collider) collider = colliderSize(t->root, scratch);
+    if (!sprite) sprite = spriteName(t->root);
+    if (!scaled && t->root.scale) {
+      scale = *t->root.scale;
+      scaled = true;
+    }
+    name = t->root.templateName;
+  }
+  Vec2 size{2.4f, 1.0f};
+  if (collider) size = *collider;
+  else if (const Sprite* s = sprite ? _assets.sprite(*sprite) : nullptr) size = s->worldSize();
+  return Vec2{size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
+}
+
+const PhysicsLayersDef& ContentLibrary::physics(Problems& problems) {
+  if (!_physics) {
+    Problems physicsProblems;
+    _physics.emplace();
+    if (isFile(_root / kPhysicsFile)) {
+      if (std::optional<Value> v = readJsonFile(_root, kPhysicsFile, physicsProblems)) {
+        DefReader reader(physicsProblems);
+        _physics = reader.physics(*v);
+      }
+    }
+    _physicsProblems = physicsProblems.take();
+  }
+  problems.append(_physicsProblems);
+  return *_physics;
+}
+
+const TemplateDef* ContentLibrary::findTemplate(std::string_view name, Problems& problems) {
+  auto it = _templates.find(name);
+  if (it == _templates.end()) {
+    CachedTemplate cached;
+    const std::string file = "templates/" + std::string(name) + ".json";
+    if (templateExists(name)) {
+      Problems templateProblems;
+      if (std::optional<Value> v = readJsonFile(_root, file, templateProblems)) {
+        DefReader reader(templateProblems);
+        TemplateDef def = reader.templateFile(*v, std::string(name));
+        // A template with mistakes is not used: its problems stand for it.
+        if (templateProblems.empty()) cached.def = std::move(def);
+      }
+      cached.problems = templateProblems.take();
+      if (!cached.def && cached.problems.empty()) cached.problems.push_back(file + ": /: cannot be read");
+    }
+    it = _templates.emplace(std::string(name), std::move(cached)).first;
+  }
+  problems.append(it->second.problems);
+  return it->second.def ? &*it->second.def : nullptr;
+}
+
+bool ContentLibrary::templateExists(std::string_view name) const {
+  return !name.empty() && isFile(_root / ("templates/" + std::string(name) + ".json"));
+}
+
+std::vector<std::string> ContentLibrary::templateNames() const {
+  std::vector<std::string> names;
+  for (const std::string& file : filesIn("templates")) {
+    names.push_back(file.substr(std::string("templates/").size(), file.size() - std::string("templates/.json").size()));
+  }
+  return names;
+}
+
+std::vector<std::string> ContentLibrary::filesIn(const std::string& folder) const {
+  std::vector<std::string> files;
+  std::error_code ec;
+  const fs::path base = _root / folder;
+  if (!fs::is_directory(base, ec)) return files;
+  for (fs::recursive_directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+    files.push_back((fs::path(folder) / fs::relative(it->path(), base)).generic_string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace bb

@@ -1,0 +1,27 @@
+#include "platform/content/Problems.h"
+
+#include <algorithm>
+
+namespace bb {
+
+void Problems::add(const Value& at, std::string_view problem) { add(at.file(), at.where(), problem); }
+
+void Problems::add(std::string_view file, std::string_view where, std::string_view problem) {
+  std::string line;
+  line.reserve(file.size() + where.size() + problem.size() + 4);
+  line.append(file).append(": ").append(where).append(": ").append(problem);
+  // The same mistake reached twice (a template placed many times) is said once.
+  if (std::find(_lines.begin(), _lines.end(), line) == _lines.end()) _lines.push_back(std::move(line));
+}
+
+void Problems::append(const std::vector<std::string>& more) {
+  for (const std::string& line : more) {
+    if (std::find(_lines.begin(), _lines.end(), line) == _lines.end()) _lines.push_back(line);
+  }
+}
+
+std::string expected(std::string_view what, const Value& got) {
+  return "expected " + std::string(what) + ", got " + got.describe();
+}
+
+}  // namespace bb
