@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "platform/store/SettingsStore.h"
+#include "progress/CompletionRecord.h"
+#include "progress/StoreListing.h"
+
+namespace bb {
+namespace {
+
+constexpr int kKills = 30;
+constexpr int kMaxDelayUs = 20000;
+
+// The i-th completion of an endless, repeatable stretch of play. Each level is
+// played twice, so every other completion unlocks a level for the first time
+// and the repeats meet existing keys; scores and lives reach every rating.
+CompletedRun runAt(int i) { return {.level = i / 2 + 1, .score = (i * 7919) % 2100, .lives = i % 6, .target = 1500}; }
+
+// Every completion adds exactly one finish, so the sum tells how many
+// completions a store holds.
+int completionsIn(const SettingsStore& store) {
+  int total = 0;
+  for (const SettingsStore::Entry& entry : store.entries()) {
+    if (entry.key.ends_with("finishtimes")) {
+      total += entry.intValue;
+    }
+  }
+  return total;
+}
+
+// The child: completes levels until killed, reporting each completion once
+// its bookkeeping returned.
+[[noreturn]] void runPlayer(const std::string& path, int reportFd) {
+  SettingsStore store(path);
+  for (int done = completionsIn(store);;) {
+    recordCompletion(store, runAt(done));
+    ++done;
+    if (write(reportFd, &done, sizeof done) != sizeof done) {
+      _exit(1);
+    }
+  }
+}
+
+int lastReported(int readFd, int fallback) {
+  int done = 0;
+  while (read(readFd, &done, sizeof done) == sizeof done) {
+    fallback = done;
+  }
+  return fallback;
+}
+
+class CompletionCrash : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _dir = std::filesystem::temp_directory_path() / ("bb-completion-crash-" + std::to_string(getpid()));
+    std::filesystem::remove_all(_dir);
+    std::filesystem::create_directories(_dir);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(_dir, ignored);
+  }
+  std::string file() const { return (_dir / "progress.db").string(); }
+
+ private:
+  std::filesystem::path _dir;
+};
+
+// A save in the middle of the bookkeeping would leave, say, the next level
+// unlocked without the finish counted; the replay below would not match it.
+TEST_F(CompletionCrash, AKilledGameKeepsWholeCompletionsOnly) {
+  std::mt19937 random(4127);
+  std::uniform_int_distribution<int> delayUs(0, kMaxDelayUs);
+  int reported = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      runPlayer(file(), fds[1]);
+    }
+    close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the player stopped on its own at kill " << kill;
+    reported = lastReported(fds[0], reported);
+    close(fds[0]);
+
+    const SettingsStore stored(file());
+    const int done = completionsIn(stored);
+    // A completion that returned is on disk; the one in flight may be too.
+    ASSERT_TRUE(done == reported || done == reported + 1)
+        << "kill " << kill << ": found " << done << ", last reported " << reported;
+    SettingsStore replay;
+    for (int i = 0; i < done; ++i) {
+      recordCompletion(replay, runAt(i));
+    }
+    ASSERT_EQ(test::listing(stored), test::listing(replay)) << "kill " << kill << " after " << done;
+    reported = done;
+  }
+  // Guards the test itself: the kills must have landed among real saves.
+  EXPECT_GT(reported, kKills);
+}
+
+}  // namespace
+}  // namespace bb
