@@ -72,28 +72,33 @@ struct ComponentList<std::vector<C*>> : std::bool_constant<std::is_base_of_v<Com
   using Element = C;
 };
 
-template <class F>
-constexpr FieldKind plainKind() {
-  if constexpr (std::is_same_v<F, bool>) return FieldKind::Bool;
-  else if constexpr (std::is_same_v<F, int32_t>) return FieldKind::Int;
-  else if constexpr (std::is_same_v<F, float>) return FieldKind::Float;
-  else if constexpr (std::is_same_v<F, std::string>) return FieldKind::String;
-  else if constexpr (std::is_same_v<F, Vec2>) return FieldKind::Vec2;
-  else if constexpr (std::is_same_v<F, Vec3>) return FieldKind::Vec3;
-  else if constexpr (std::is_same_v<F, Color>) return FieldKind::Color;
-  else if constexpr (std::is_same_v<F, std::vector<int32_t>>) return FieldKind::IntList;
-  else if constexpr (std::is_same_v<F, std::vector<float>>) return FieldKind::FloatList;
-  else if constexpr (std::is_same_v<F, std::vector<std::string>>) return FieldKind::StringList;
-  else if constexpr (std::is_same_v<F, std::vector<Color>>) return FieldKind::ColorList;
-  else if constexpr (std::is_same_v<F, Sprite*>) return FieldKind::Sprite;
-  else if constexpr (std::is_same_v<F, std::vector<Sprite*>>) return FieldKind::SpriteList;
-  else if constexpr (std::is_same_v<F, AudioClip*>) return FieldKind::AudioClip;
-  else if constexpr (std::is_same_v<F, std::vector<AudioClip*>>) return FieldKind::AudioClipList;
-  else if constexpr (std::is_same_v<F, GameObject*>) return FieldKind::Object;
-  else if constexpr (std::is_same_v<F, std::vector<GameObject*>>) return FieldKind::ObjectList;
-  else if constexpr (std::is_same_v<F, Transform*>) return FieldKind::Transform;
-  else static_assert(sizeof(F) == 0, "this field type cannot be registered");
-}
+// The kinds that need no more than the field's type; Sprite and AudioClip
+// stay incomplete here, so they are matched before any component test.
+template <class F> struct Plain : std::false_type {};
+#define BB_PLAIN_FIELD(Type, Kind) \
+  template <> struct Plain<Type> : std::true_type { static constexpr FieldKind kind = FieldKind::Kind; };
+BB_PLAIN_FIELD(bool, Bool)
+BB_PLAIN_FIELD(int32_t, Int)
+BB_PLAIN_FIELD(float, Float)
+BB_PLAIN_FIELD(std::string, String)
+BB_PLAIN_FIELD(Vec2, Vec2)
+BB_PLAIN_FIELD(Vec3, Vec3)
+BB_PLAIN_FIELD(Color, Color)
+BB_PLAIN_FIELD(std::vector<int32_t>, IntList)
+BB_PLAIN_FIELD(std::vector<float>, FloatList)
+BB_PLAIN_FIELD(std::vector<std::string>, StringList)
+BB_PLAIN_FIELD(std::vector<Color>, ColorList)
+BB_PLAIN_FIELD(Sprite*, Sprite)
+BB_PLAIN_FIELD(std::vector<Sprite*>, SpriteList)
+BB_PLAIN_FIELD(AudioClip*, AudioClip)
+BB_PLAIN_FIELD(std::vector<AudioClip*>, AudioClipList)
+BB_PLAIN_FIELD(GameObject*, Object)
+BB_PLAIN_FIELD(std::vector<GameObject*>, ObjectList)
+BB_PLAIN_FIELD(Transform*, Transform)
+#undef BB_PLAIN_FIELD
+
+template <class F> struct ComponentPointer : std::false_type {};
+template <class C> struct ComponentPointer<C*> : std::bool_constant<std::is_base_of_v<Component, C>> {};
 }  // namespace detail
 
 // Registration of one class: its fields under their names, in declaration
@@ -108,10 +113,12 @@ class ClassBuilder {
     FieldDesc d;
     d.name = name;
     d.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
-    if constexpr (std::is_enum_v<F>) {
+    if constexpr (detail::Plain<F>::value) {
+      d.kind = detail::Plain<F>::kind;
+    } else if constexpr (std::is_enum_v<F>) {
       static_assert(sizeof(F) == sizeof(int32_t), "enum fields are stored as int32");
       d.kind = FieldKind::Enum;
-    } else if constexpr (std::is_pointer_v<F> && std::is_base_of_v<Component, std::remove_pointer_t<F>>) {
+    } else if constexpr (detail::ComponentPointer<F>::value) {
       using C = std::remove_pointer_t<F>;
       d.kind = FieldKind::Component;
       describeComponent<C>(d);
@@ -132,7 +139,7 @@ class ClassBuilder {
       d.assign = [](void* slot, Component* c) { static_cast<std::vector<C*>*>(slot)->push_back(dynamic_cast<C*>(c)); };
       d.clear = [](void* slot) { static_cast<std::vector<C*>*>(slot)->clear(); };
     } else {
-      d.kind = detail::plainKind<F>();
+      static_assert(sizeof(F) == 0, "this field type cannot be registered");
     }
     _info.fields.push_back(std::move(d));
     return *this;
