@@ -1,6 +1,9 @@
 #include "soundgen/Master.h"
 
+#include <cmath>
+
 #include "soundgen/dsp/Filter.h"
+#include "soundgen/dsp/Limiter.h"
 
 namespace bb::soundgen {
 
@@ -10,6 +13,9 @@ namespace {
 // the end that a cut tail never clicks.
 constexpr double kFadeIn = 0.001;
 constexpr double kFadeOut = 0.012;
+// Music peaks are held to this far above its RMS level: drum hits lose a
+// few dB of their tip and the tune gains that much in loudness.
+constexpr double kMusicCrestDb = 12.0;
 
 void subtractMean(Mono& signal) {
   const auto mean = static_cast<float>(meanOf(signal));
@@ -35,6 +41,8 @@ Mono masterEffect(Mono signal) {
 Stereo masterMusic(Stereo signal) {
   subtractMean(signal.left);
   subtractMean(signal.right);
+  const double rms = std::sqrt(0.5 * (rmsOf(signal.left) * rmsOf(signal.left) + rmsOf(signal.right) * rmsOf(signal.right)));
+  limitLoop(signal, static_cast<float>(rms * dbToGain(kMusicCrestDb)));
   normalisePeak(signal, kMusicPeakDb);
   return signal;
 }

@@ -11,8 +11,8 @@ inline constexpr double kMusicPeakDb = -6.0;
 // Removes DC, fades both edges to exact zero and sets the peak level.
 Mono masterEffect(Mono signal);
 
-// Removes DC without touching the loop seam (a constant offset per channel)
-// and sets the peak level.
+// Removes DC without touching the loop seam (a constant offset per channel),
+// limits the loudest peaks and sets the peak level.
 Stereo masterMusic(Stereo signal);
 
 Mono toMono(const Stereo& signal);

@@ -1,6 +1,5 @@
 #include "soundgen/dsp/Effects.h"
 
-#include <cmath>
 
 #include "soundgen/dsp/Signal.h"
 
@@ -69,7 +68,5 @@ void Reverb::process(float in, float& outLeft, float& outRight) {
   outLeft = processChannel(_channels[0], x);
   outRight = processChannel(_channels[1], x);
 }
-
-float softClip(float x) { return std::tanh(x); }
 
 }  // namespace bb::soundgen

@@ -67,7 +67,4 @@ class Reverb {
   float _damping;
 };
 
-// Smooth saturation that is nearly linear below about 0.5 and never exceeds 1.
-float softClip(float x);
-
 }  // namespace bb::soundgen

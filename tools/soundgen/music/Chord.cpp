@@ -27,6 +27,22 @@ const std::vector<Quality>& qualities() {
   return kQualities;
 }
 
+// Parses a pitch class such as "C", "F#" or "Bb" at text[pos] and advances
+// pos past it.
+int parsePitchClass(std::string_view text, std::size_t& pos) {
+  static constexpr std::array<int, 7> kNaturals{9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+  if (pos >= text.size() || text[pos] < 'A' || text[pos] > 'G') {
+    throw std::invalid_argument("expected a note letter A-G in '" + std::string(text) + "'");
+  }
+  int pitch = kNaturals[static_cast<std::size_t>(text[pos] - 'A')];
+  ++pos;
+  if (pos < text.size() && (text[pos] == '#' || text[pos] == 'b')) {
+    pitch += text[pos] == '#' ? 1 : -1;
+    ++pos;
+  }
+  return positiveModulo(pitch, 12);
+}
+
 }  // namespace
 
 int Chord::tone(int index, int lowestRoot) const {
@@ -45,20 +61,6 @@ std::vector<int> Chord::voicing(int lowest) const {
   }
   std::sort(notes.begin(), notes.end());
   return notes;
-}
-
-int parsePitchClass(std::string_view text, std::size_t& pos) {
-  static constexpr std::array<int, 7> kNaturals{9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-  if (pos >= text.size() || text[pos] < 'A' || text[pos] > 'G') {
-    throw std::invalid_argument("expected a note letter A-G in '" + std::string(text) + "'");
-  }
-  int pitch = kNaturals[static_cast<std::size_t>(text[pos] - 'A')];
-  ++pos;
-  if (pos < text.size() && (text[pos] == '#' || text[pos] == 'b')) {
-    pitch += text[pos] == '#' ? 1 : -1;
-    ++pos;
-  }
-  return positiveModulo(pitch, 12);
 }
 
 int parseNoteName(std::string_view text) {

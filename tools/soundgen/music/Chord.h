@@ -19,10 +19,6 @@ struct Chord {
   std::vector<int> voicing(int lowest) const;
 };
 
-// Parses a pitch class such as "C", "F#" or "Bb" at text[pos] and advances
-// pos past it. Throws std::invalid_argument when there is none.
-int parsePitchClass(std::string_view text, std::size_t& pos);
-
 // "C4" is MIDI 60 (middle C), "A4" is 69, "Eb2" is 39.
 int parseNoteName(std::string_view text);
 

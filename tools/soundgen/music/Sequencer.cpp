@@ -282,18 +282,6 @@ Stereo Renderer::render() {
 
 }  // namespace
 
-double songSeconds(const Song& song) {
-  int bars = 0;
-  for (const std::string& name : song.arrangement) {
-    for (const Section& section : song.sections) {
-      if (section.name == name) {
-        bars += section.bars;
-      }
-    }
-  }
-  return bars * song.barSeconds();
-}
-
 Stereo renderSong(const Song& song, Ending ending) { return Renderer(song, ending).render(); }
 
 }  // namespace bb::soundgen

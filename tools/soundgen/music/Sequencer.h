@@ -14,8 +14,6 @@ enum class Ending {
   RingOut,
 };
 
-double songSeconds(const Song& song);
-
 // Renders every part, the echo and reverb sends, and the stereo mix. Levels
 // are left as they come; mastering happens afterwards. Throws
 // std::invalid_argument for a malformed score, naming the part and section.

@@ -114,7 +114,7 @@ Song menuTheme() {
   song.parts.push_back(Part{.name = "rim",
                             .kind = PartKind::Drums,
                             .instrument = drum(DrumSound::Clap),
-                            .gain = 0.3f,
+                            .gain = 0.7f,
                             .pan = 0.1f,
                             .reverbSend = 0.3f,
                             .patterns = {{"verse", rimBar},
@@ -123,7 +123,7 @@ Song menuTheme() {
   song.parts.push_back(Part{.name = "hats",
                             .kind = PartKind::Drums,
                             .instrument = drum(DrumSound::ClosedHat),
-                            .gain = 0.22f,
+                            .gain = 0.45f,
                             .pan = -0.3f,
                             .patterns = {{"verse", hatBar}, {"bridge", hatBar}, {"return", hatBar}}});
   return song;

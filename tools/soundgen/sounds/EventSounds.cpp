@@ -49,7 +49,7 @@ Mono ballDown() {
   voice.wave = Wave::Triangle;
   voice.wave2 = Wave::Square;
   voice.wave2Level = 0.25f;
-  voice.amp = {0.01, 0.0, 1.0, 0.12};
+  voice.amp = {0.01, 0.45, 0.35, 0.12};
   voice.cutoffHz = 2400.0f;
   voice.vibratoCents = 45.0f;
   voice.vibratoRate = 7.0f;

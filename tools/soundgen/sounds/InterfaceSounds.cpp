@@ -27,14 +27,15 @@ Mono tick(double frequency, double q, double seconds, std::uint64_t seed) {
   return out;
 }
 
-// A steady sine beep with a touch of octave for presence.
+// A sine beep with a touch of octave for presence; it eases off after the
+// attack so it reads as a ping rather than a test tone.
 Mono beep(double frequency, double held, double release) {
   Patch p;
   p.wave = Wave::Sine;
   p.wave2 = Wave::Sine;
   p.wave2Level = 0.12f;
   p.wave2Semitones = 12.0f;
-  p.amp = {0.004, 0.0, 1.0, release};
+  p.amp = {0.004, held, 0.5, release};
   return renderNote(p, frequency, held, 1.0f, 5);
 }
 
@@ -43,7 +44,7 @@ Mono beep(double frequency, double held, double release) {
 Mono button() {
   // A crisp tick with a short, high blip behind it.
   Mono out = tick(3200.0, 2.5, 0.03, 41);
-  mixInto(out, renderModes({{1650.0, 0.35f, 0.05}, {825.0, 0.2f, 0.02}}, 0.06, 0.05, 0.002), 0);
+  mixInto(out, renderModes({{1650.0, 0.7f, 0.055}, {825.0, 0.3f, 0.025}}, 0.06, 0.05, 0.002), 0);
   return out;
 }
 
@@ -78,24 +79,25 @@ Mono lightSwitch() {
   // The lever snaps over (a sharp tick and the case resonating), springs
   // back a moment later, and the lamp's transformer hums briefly.
   Mono out = tick(2800.0, 4.0, 0.03, 51);
-  mixInto(out, tick(1100.0, 8.0, 0.04, 52), 0, 0.6f);
-  mixInto(out, tick(3600.0, 3.0, 0.02, 53), samplesFor(0.022), 0.45f);
+  mixInto(out, tick(1100.0, 8.0, 0.04, 52), 0, 0.5f);
+  mixInto(out, tick(3600.0, 3.0, 0.02, 53), samplesFor(0.022), 0.4f);
 
   constexpr double kHumStart = 0.015;
   constexpr double kHumLength = 0.235;
   Oscillator buzz(Wave::Saw);
   Oscillator fundamental(Wave::Sine);
   StateVariableFilter tone(StateVariableFilter::Mode::LowPass);
-  tone.set(700.0, 0.9);
+  tone.set(1400.0, 0.9);
   Mono hum(samplesFor(kHumLength));
   for (std::size_t i = 0; i < hum.size(); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
     // The hum sags a little in pitch as it dies, like a coil letting go.
-    const double f = 100.0 * (1.0 - 0.04 * t / kHumLength);
-    const double env = std::min(t / 0.02, 1.0) * percussive(t, 0.001, kHumLength);
+    const double f = 120.0 * (1.0 - 0.04 * t / kHumLength);
+    // Swells in, then fades smoothly to nothing by the end of the sound.
+    const double env = std::min(t / 0.02, 1.0) * std::pow(1.0 - t / kHumLength, 1.5);
     hum[i] = static_cast<float>(env) * (0.6f * tone.process(buzz.next(f)) + 0.5f * fundamental.next(f));
   }
-  mixInto(out, hum, samplesFor(kHumStart), 0.55f);
+  mixInto(out, hum, samplesFor(kHumStart), 0.7f);
   out.resize(samplesFor(0.25), 0.0f);
   return out;
 }

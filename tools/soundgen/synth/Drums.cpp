@@ -43,8 +43,6 @@ class Metal {
   Random _noise;
 };
 
-}  // namespace
-
 Mono kick(float tune, float velocity, std::uint64_t seed) {
   constexpr double kLength = 0.38;
   const Sweep pitch{150.0 * tune, 46.0 * tune, 0.09, 0.6};
@@ -144,6 +142,8 @@ Mono tom(double frequency, float velocity, std::uint64_t seed) {
   return out;
 }
 
+}  // namespace
+
 Mono DrumInstrument::play(double frequency, double /*seconds*/, float velocity, std::uint64_t seed) const {
   switch (_sound) {
     case DrumSound::Kick:
@@ -153,7 +153,7 @@ Mono DrumInstrument::play(double frequency, double /*seconds*/, float velocity, 
     case DrumSound::Clap:
       return clap(velocity, seed);
     case DrumSound::ClosedHat:
-      return hiHat(0.05 * _tune, velocity, seed);
+      return hiHat(0.07 * _tune, velocity, seed);
     case DrumSound::OpenHat:
       return hiHat(0.28 * _tune, velocity, seed);
     case DrumSound::Crash:

@@ -21,11 +21,4 @@ class DrumInstrument final : public Instrument {
   float _tune;
 };
 
-Mono kick(float tune, float velocity, std::uint64_t seed);
-Mono snare(float tune, float velocity, std::uint64_t seed);
-Mono clap(float velocity, std::uint64_t seed);
-Mono hiHat(double decaySeconds, float velocity, std::uint64_t seed);
-Mono crash(float velocity, std::uint64_t seed);
-Mono tom(double frequency, float velocity, std::uint64_t seed);
-
 }  // namespace bb::soundgen
