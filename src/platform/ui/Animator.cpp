@@ -11,20 +11,31 @@ namespace {
 
 Vec2 currentValue(const RectTransform& rect, UiProperty property) {
   switch (property) {
-    case UiProperty::AnchoredPosition: return rect.anchoredPosition();
-    case UiProperty::Scale: return rect.scale();
-    case UiProperty::Alpha: return {rect.alpha(), 0};
-    case UiProperty::Active: break;
+    case UiProperty::AnchoredPosition:
+      return rect.anchoredPosition();
+    case UiProperty::Scale:
+      return rect.scale();
+    case UiProperty::Alpha:
+      return {rect.alpha(), 0};
+    case UiProperty::Active:
+      break;
   }
   return {rect.gameObject().activeSelf() ? 1.f : 0.f, 0};
 }
 
 void setValue(RectTransform& rect, UiProperty property, Vec2 value) {
   switch (property) {
-    case UiProperty::AnchoredPosition: rect.setAnchoredPosition(value); break;
-    case UiProperty::Scale: rect.setScale(value); break;
-    case UiProperty::Alpha: rect.setAlpha(value.x); break;
-    case UiProperty::Active: break;
+    case UiProperty::AnchoredPosition:
+      rect.setAnchoredPosition(value);
+      break;
+    case UiProperty::Scale:
+      rect.setScale(value);
+      break;
+    case UiProperty::Alpha:
+      rect.setAlpha(value.x);
+      break;
+    case UiProperty::Active:
+      break;
   }
 }
 
@@ -92,7 +103,8 @@ void Animator::apply(float time) {
   // Blended properties first, so that a key switching an object off at the
   // end still leaves it at its final place.
   for (BoundTrack& b : _bound) {
-    if (b.track->property != UiProperty::Active) setValue(*b.rect, b.track->property, sampleTrack(*b.track, b.first, time));
+    if (b.track->property != UiProperty::Active)
+      setValue(*b.rect, b.track->property, sampleTrack(*b.track, b.first, time));
   }
   // Switching objects runs their enable hooks, which may fire a trigger on
   // this very animator: then the new clip owns the tracks and this one stops.
@@ -100,12 +112,13 @@ void Animator::apply(float time) {
   for (size_t i = 0; i < _bound.size() && generation == _generation; ++i) {
     BoundTrack& b = _bound[i];
     if (b.track->property != UiProperty::Active) continue;
-    int key = -1;
     const auto& keys = b.track->keys;
-    while (key + 1 < static_cast<int>(keys.size()) && keys[static_cast<size_t>(key + 1)].time <= time) ++key;
+    size_t reached = 0;  // keys whose time has come
+    while (reached < keys.size() && keys[reached].time <= time) ++reached;
+    const int key = static_cast<int>(reached) - 1;
     if (key < 0 || key == b.activeKey) continue;
     b.activeKey = key;
-    b.object->setActive(keys[static_cast<size_t>(key)].value.x != 0);
+    b.object->setActive(keys[reached - 1].value.x != 0);
   }
 }
 

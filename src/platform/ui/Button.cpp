@@ -45,10 +45,17 @@ void Button::tick(float unscaledDt) {
   if (!graphic) return;
   Color goal = _normal;
   switch (state()) {
-    case State::Normal: break;
-    case State::Highlighted: goal = _highlighted; break;
-    case State::Pressed: goal = _pressed; break;
-    case State::Disabled: goal = _disabled; break;
+    case State::Normal:
+      break;
+    case State::Highlighted:
+      goal = _highlighted;
+      break;
+    case State::Pressed:
+      goal = _pressed;
+      break;
+    case State::Disabled:
+      goal = _disabled;
+      break;
   }
   if (_tintSnaps) {
     _tintSnaps = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -82,9 +83,9 @@ class Button : public PointerHandler {
   float _fadeDuration = 0.1f;
   std::vector<ButtonBinding> _onClick;
 
-  bool _armed = false;      // went down while interactable
+  bool _armed = false;  // went down while interactable
   bool _registered = false;
-  bool _tintSnaps = true;   // the first tint after enabling is immediate
+  bool _tintSnaps = true;  // the first tint after enabling is immediate
   Color _tintFrom{1, 1, 1, 1};
   Color _tintTo{1, 1, 1, 1};
   float _tintElapsed = 0;

@@ -19,9 +19,15 @@ void Image::draw(RenderBackend& backend, const UiDrawContext& context) {
     return;
   }
   switch (_type) {
-    case Type::Simple: drawSimple(backend, dest, color); break;
-    case Type::Sliced: drawSliced(backend, context, dest, color); break;
-    case Type::Filled: drawFilled(backend, dest, color); break;
+    case Type::Simple:
+      drawSimple(backend, dest, color);
+      break;
+    case Type::Sliced:
+      drawSliced(backend, context, dest, color);
+      break;
+    case Type::Filled:
+      drawFilled(backend, dest, color);
+      break;
   }
 }
 
@@ -47,8 +53,7 @@ void Image::drawSimple(RenderBackend& backend, Rect dest, Color color) const {
 }
 
 void Image::drawSliced(RenderBackend& backend, const UiDrawContext& context, Rect dest, Color color) const {
-  const SpriteBorder& border = _sprite->border();
-  if (!border.any()) {
+  if (!_sprite->border().any()) {
     drawSimple(backend, dest, color);
     return;
   }
@@ -58,12 +63,8 @@ void Image::drawSliced(RenderBackend& backend, const UiDrawContext& context, Rec
   const Canvas* canvas = rect->rootCanvas();
   const float referencePpu = canvas ? canvas->referencePixelsPerUnit() : 100;
   const float spritePpu = _sprite->pixelsPerUnit() > 0 ? _sprite->pixelsPerUnit() : referencePpu;
-  float borderScale = referencePpu / spritePpu * rect->canvasScaleFactor() * rect->lossyScale().y *
-                      context.outputScale.y;
-  // Borders wider than the rectangle shrink together so the corners meet.
-  const float across = border.left + border.right, down = border.top + border.bottom;
-  if (across > 0) borderScale = std::min(borderScale, dest.w / across);
-  if (down > 0) borderScale = std::min(borderScale, dest.h / down);
+  const float borderScale =
+      referencePpu / spritePpu * rect->canvasScaleFactor() * rect->lossyScale().y * context.outputScale.y;
   backend.drawNineSlice(*_sprite, dest, color, borderScale);
 }
 

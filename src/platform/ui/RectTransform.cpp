@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -65,8 +66,8 @@ const RectTransform::Layout& RectTransform::layout() const {
     sourceStamp = root->layoutStamp();
     source = root;
   }
-  const bool stale = _dirty || source != _source || sourceStamp != _sourceStamp ||
-                     transform().revision() != _transformRevision;
+  const bool stale =
+      _dirty || source != _source || sourceStamp != _sourceStamp || transform().revision() != _transformRevision;
   if (stale) {
     compute(parent, root);
     _dirty = false;
@@ -97,8 +98,7 @@ void RectTransform::compute(const RectTransform* parent, const Canvas* root) con
   const float ax0 = pr.x + _anchorMin.x * pr.w, ax1 = pr.x + _anchorMax.x * pr.w;
   const float ay0 = pr.y + _anchorMin.y * pr.h, ay1 = pr.y + _anchorMax.y * pr.h;
   const Vec2 size{ax1 - ax0 + _sizeDelta.x, ay1 - ay0 + _sizeDelta.y};
-  const Vec2 pivotPoint{lerp(ax0, ax1, _pivot.x) + _anchoredPosition.x,
-                        lerp(ay0, ay1, _pivot.y) + _anchoredPosition.y};
+  const Vec2 pivotPoint{lerp(ax0, ax1, _pivot.x) + _anchoredPosition.x, lerp(ay0, ay1, _pivot.y) + _anchoredPosition.y};
   out.local = {pivotPoint.x - size.x * _pivot.x, pivotPoint.y - size.y * _pivot.y, size.x, size.y};
 
   // Frame of this element: the parent's frame, scaled about our pivot point.
@@ -140,8 +140,13 @@ float RectTransform::effectiveAlpha() const { return layout().alpha; }
 float RectTransform::canvasScaleFactor() const { return layout().scaleFactor; }
 
 std::string RectTransform::path() const {
-  std::string path = gameObject().name();
-  for (Transform* t = transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+  std::vector<const std::string*> names;
+  for (const Transform* t = &transform(); t; t = t->parent()) names.push_back(&t->gameObject().name());
+  std::string path;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    if (!path.empty()) path += '/';
+    path += **it;
+  }
   return path;
 }
 

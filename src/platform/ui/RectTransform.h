@@ -94,8 +94,8 @@ class RectTransform : public Component {
 
  private:
   struct Layout {
-    Rect local;          // the unscaled rectangle, in the parent's frame
-    Vec2 frameOffset;    // this element's frame -> canvas: offset + scale * p
+    Rect local;        // the unscaled rectangle, in the parent's frame
+    Vec2 frameOffset;  // this element's frame -> canvas: offset + scale * p
     Vec2 frameScale{1, 1};
     Rect canvas;
     float alpha = 1;
@@ -122,8 +122,8 @@ class RectTransform : public Component {
 
   mutable Layout _layout;
   mutable bool _dirty = true;
-  mutable uint64_t _stamp = 0;            // changes on each recomputation
-  mutable uint64_t _sourceStamp = 0;      // parent's (or canvas') stamp used
+  mutable uint64_t _stamp = 0;        // changes on each recomputation
+  mutable uint64_t _sourceStamp = 0;  // parent's (or canvas') stamp used
   mutable uint64_t _transformRevision = ~uint64_t{0};
   mutable const void* _source = nullptr;  // the parent or canvas used
 

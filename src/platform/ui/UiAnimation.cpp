@@ -7,10 +7,14 @@ namespace bb {
 float ease(Easing easing, float t) {
   t = std::clamp(t, 0.f, 1.f);
   switch (easing) {
-    case Easing::Linear: return t;
-    case Easing::EaseIn: return t * t;
-    case Easing::EaseOut: return 1 - (1 - t) * (1 - t);
-    case Easing::EaseInOut: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Easing::Linear:
+      return t;
+    case Easing::EaseIn:
+      return t * t;
+    case Easing::EaseOut:
+      return 1 - (1 - t) * (1 - t);
+    case Easing::EaseInOut:
+      return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     case Easing::Back: {
       // The usual "back out" curve: peaks about 10% past the end.
       constexpr float kOvershoot = 1.70158f;

@@ -43,6 +43,9 @@ UiElementState describeElement(const UiElement& element) {
 }
 
 UiElement* findUiElement(const Scene& scene, std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.back() == '/' || path.find("//") != std::string_view::npos) {
+    return nullptr;  // every name of the path must be there
+  }
   const size_t slash = path.find('/');
   const std::string_view top = path.substr(0, slash);
   const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);

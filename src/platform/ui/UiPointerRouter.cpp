@@ -49,8 +49,7 @@ void UiPointerRouter::endPress(int64_t id, bool cancelled, PointerHandler* over)
   }
 }
 
-void UiPointerRouter::updateStates(std::span<const PointerSample> pointers,
-                                   const std::vector<PointerHandler*>& overs) {
+void UiPointerRouter::updateStates(std::span<const PointerSample> pointers, const std::vector<PointerHandler*>& overs) {
   for (PointerHandler* h : _flagged) h->setPointerState(false, false);
   _flagged.clear();
   auto flag = [this](PointerHandler* h, bool hovered, bool pressed) {
@@ -62,8 +61,8 @@ void UiPointerRouter::updateStates(std::span<const PointerSample> pointers,
     if (!over) continue;
     if (pointers[i].hovers) flag(over, true, false);
     const int64_t id = pointers[i].id;
-    const bool pressing = std::any_of(_presses.begin(), _presses.end(),
-                                      [&](const Press& p) { return p.id == id && p.handler == over; });
+    const bool pressing =
+        std::any_of(_presses.begin(), _presses.end(), [&](const Press& p) { return p.id == id && p.handler == over; });
     if (pressing) flag(over, false, true);
   }
 }

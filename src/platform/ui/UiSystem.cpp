@@ -79,8 +79,7 @@ void UiSystem::Registered<T>::each(Fn fn) {
   std::erase(items, nullptr);
 }
 
-UiSystem::UiSystem(Scene& scene)
-    : _scene(&scene), _router([this](Vec2 p) { return handlerAt(p); }) {}
+UiSystem::UiSystem(Scene& scene) : _scene(&scene), _router([this](Vec2 p) { return handlerAt(p); }) {}
 
 void UiSystem::handlePointer(const Input& input) {
   std::vector<PointerSample> pointers;
