@@ -59,6 +59,7 @@ Mono ballDown() {
 
   Random noise(62);
   StateVariableFilter whoosh(StateVariableFilter::Mode::BandPass);
+  OnePoleLowPass soft(3500.0);  // air, not hiss
   const Sweep band{3000.0, 350.0, kLength, 0.8};
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
@@ -66,7 +67,7 @@ Mono ballDown() {
       whoosh.set(band.at(t), 1.2);
     }
     const double env = std::sin(kPi * std::min(t / kLength, 1.0));
-    out[i] += 0.35f * whoosh.process(noise.bipolar()) * static_cast<float>(env);
+    out[i] += 0.4f * soft.process(whoosh.process(noise.bipolar())) * static_cast<float>(env);
   }
   return out;
 }

@@ -140,7 +140,7 @@ Mono hiScore() {
                             .kind = PartKind::Drums,
                             .instrument = drum(DrumSound::Snare),
                             .stepsPerBar = 24,
-                            .gain = 0.45f,
+                            .gain = 0.3f,
                             .reverbSend = 0.2f,
                             .patterns = {{"fanfare", "x x X . . . . . x . . . x . x x X . . . . . . ."}}});
   song.parts.push_back(Part{.name = "kick",
@@ -153,7 +153,7 @@ Mono hiScore() {
                             .kind = PartKind::Drums,
                             .instrument = drum(DrumSound::Crash),
                             .stepsPerBar = 24,
-                            .gain = 0.3f,
+                            .gain = 0.2f,
                             .pan = 0.3f,
                             .reverbSend = 0.2f,
                             .patterns = {{"fanfare", ". . . . . . . . . . . . . . . . X . . . . . . ."}}});
