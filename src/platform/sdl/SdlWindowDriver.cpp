@@ -11,6 +11,9 @@
 namespace bb {
 
 int runWindow(Engine& engine, const WindowDriverOptions& options) {
+  // The UI reads touches itself; mouse events made up from them would press
+  // a button twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     logProblem(std::string("cannot start the video system: ") + SDL_GetError());
     return 1;

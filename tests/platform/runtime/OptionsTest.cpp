@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "platform/runtime/InputScript.h"
+#include "platform/runtime/Options.h"
+
+namespace bb::test {
+namespace {
+
+struct BadLine {
+  std::vector<std::string> args;
+  std::string error;
+};
+
+TEST(CommandLine, BadOptionsSayWhatIsWrong) {
+  const std::vector<BadLine> cases{
+      {{"--bogus"}, "unknown option '--bogus' (see --help)"},
+      {{"--level"}, "--level: expected a value"},
+      {{"--level", "21"}, "--level: expected a whole number from 1 to 20, got '21'"},
+      {{"--level", "x"}, "--level: expected a whole number from 1 to 20, got 'x'"},
+      {{"--window", "800"}, "--window: expected WIDTHxHEIGHT such as 1280x720, got '800'"},
+      {{"--dt", "0"}, "--dt: expected seconds per frame, more than 0 and at most 1, got '0'"},
+      {{"--frames", "-3"}, "--frames: expected a whole number from 0 to 1099511627776, got '-3'"},
+      {{"--headless"}, "--headless needs --frames N (or an --input script or --autoplay that ends the run)"},
+      {{"--level", "2", "--scene", "menu"}, "--level and --scene cannot be used together"},
+      {{"--screenshot", "shot.jpg"}, "--screenshot: the file name must end in .png, got 'shot.jpg'"},
+      {{"--autoplay=yes"}, "--autoplay: takes no value"},
+  };
+  for (const BadLine& c : cases) {
+    EXPECT_EQ(parseOptions(c.args).error, c.error) << c.args.front();
+  }
+}
+
+TEST(CommandLine, GoodOptionsAreRead) {
+  const ParsedOptions p = parseOptions({"--headless", "--level=3", "--frames", "120", "--seed", "7", "--dt",
+                                        "0.02", "--size", "720x1280", "--dump", "-", "--autoplay"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_TRUE(p.options.headless);
+  EXPECT_EQ(p.options.level, 3);
+  EXPECT_EQ(p.options.frames, 120);
+  EXPECT_EQ(p.options.seed, 7u);
+  EXPECT_FLOAT_EQ(p.options.dt, 0.02f);
+  EXPECT_EQ(p.options.screenshotWidth, 720);
+  EXPECT_EQ(p.options.screenshotHeight, 1280);
+  EXPECT_EQ(p.options.dumpPath, "-");
+  EXPECT_TRUE(p.options.autoplay);
+}
+
+TEST(InputScriptFormat, CommandsByFrameAndTime) {
+  std::string error;
+  const auto script = InputScript::parse(
+      "# a comment\n"
+      "0 key tap Escape\n"
+      "0.5s axis LeftStickHorizontal -1\n"
+      "31 press \"HUD/Canvas/Pause Button\"\n"
+      "40 touch 2 down 10 20   # trailing comment\n"
+      "41 quit\n",
+      "play.txt", 1.f / 60.f, error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->at(0).size(), 1u);
+  EXPECT_TRUE(script->at(0)[0]->tap);
+  ASSERT_EQ(script->at(30).size(), 1u);
+  EXPECT_FLOAT_EQ(script->at(30)[0]->value, -1.f);
+  ASSERT_EQ(script->at(31).size(), 1u);
+  EXPECT_EQ(script->at(31)[0]->name, "HUD/Canvas/Pause Button");
+  EXPECT_EQ(script->at(40)[0]->finger, 2);
+  EXPECT_EQ(script->lastFrame(), 41);
+}
+
+TEST(InputScriptFormat, MistakesNameTheLine) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"x key tap A", "s.txt:1: expected a frame number or a time such as 2.5s, got 'x'"},
+      {"0 key tap Nope", "s.txt:1: unknown key 'Nope'"},
+      {"0 key push A", "s.txt:1: key: expected down, up or tap, got 'push'"},
+      {"\n0 jump", "s.txt:2: unknown command 'jump'"},
+      {"0 axis Horizontal 2", "s.txt:1: axis: expected a value from -1 to 1 or off"},
+      {"0 press \"open", "s.txt:1: a quoted text is not closed"},
+      {"0 click 1", "s.txt:1: usage: click X Y"},
+  };
+  for (const auto& [text, message] : cases) {
+    std::string error;
+    EXPECT_FALSE(InputScript::parse(text, "s.txt", 1.f / 60.f, error)) << text;
+    EXPECT_EQ(error, message);
+  }
+}
+
+}  // namespace
+}  // namespace bb::test
