@@ -116,7 +116,7 @@ std::vector<GameObject*> ContentLibrary::buildInto(Scene& scene, const SceneDef&
 
 GameObject* ContentLibrary::instantiate(Scene& scene, std::string_view templateName, Vec3 position,
                                         Vec3 eulerDegrees) {
-  if (!templateExists(templateName)) {
+  if (!_templates.contains(templateName) && !templateExists(templateName)) {
     logProblem("instantiate: there is no template \"" + std::string(templateName) + "\" (templates/" +
                std::string(templateName) + ".json)");
     return nullptr;

@@ -55,9 +55,13 @@ bool LoadContext::sprite(const Value& name, Sprite*& out) {
     _problems.add(name, expected("a sprite name", name));
     return false;
   }
-  Sprite* found = _assets.sprite(name.asString());
-  if (!found) {
-    _problems.add(name, "unknown sprite \"" + name.asString() + "\"" + didYouMean(name.asString(), _assets.spriteNames()));
+  // "?name" is a sprite that may not exist (yet): none when it is missing.
+  const std::string& text = name.asString();
+  const bool optional = !text.empty() && text[0] == '?';
+  const std::string spriteName = optional ? text.substr(1) : text;
+  Sprite* found = _assets.sprite(spriteName);
+  if (!found && !optional) {
+    _problems.add(name, "unknown sprite \"" + text + "\"" + didYouMean(text, _assets.spriteNames()));
     return false;
   }
   out = found;

@@ -45,7 +45,8 @@ class LoadContext {
   Problems& problems() { return _problems; }
   Scene& scene() { return _scene; }
 
-  // Null values give null. False (reported) for an unknown name.
+  // Null values give null. False (reported) for an unknown name, except
+  // for a sprite name written "?name", which gives null when missing.
   bool sprite(const Value& name, Sprite*& out);
   bool clip(const Value& name, AudioClip*& out);
   const std::vector<std::string>& layers() const { return _layers; }

@@ -5,22 +5,19 @@
 namespace bb {
 
 const std::vector<std::string>& knownTags() {
-  static const std::vector<std::string> tags = {
-      "Player",          // the paddle
-      "Ball",
-      "Brick",
-      "Wall",
-      "Floor",           // the area below the paddle where balls are lost
-      "Pickup",          // falling bonuses and penalties
-      "Bomb",
-      "Explosion",
-      "MainCamera",
-      "GameController",
-      "HUD",
-      "Respawn",         // where a new ball is served from
-      "Finish",
-      "EditorOnly",      // helpers that the game ignores
-  };
+  static const std::vector<std::string> tags = [] {
+    std::vector<std::string> list = {
+        "Player", "HUD", "Ball",
+        "Top Wall", "Left Wall", "Right Wall",  // there is no bottom wall
+        "Grey Block",                           // deflects balls, never breaks
+        "Green Block", "Red Block", "Yellow Block", "Blue Block", "Purple Block", "White Block", "Black Block",
+        "Bomb", "BallBonus", "PaddlePlus", "PaddleMinus",  // pickups
+        "PowerUp",                                       // the badge on a brick that holds a pickup
+        "Wall Hit", "Ball Xplosion",                     // effects (brick bursts carry the brick tags)
+    };
+    for (int digit = 0; digit <= 9; ++digit) list.push_back("number" + std::to_string(digit));
+    return list;
+  }();
   return tags;
 }
 

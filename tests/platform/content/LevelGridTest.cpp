@@ -32,7 +32,7 @@ Expanded expand(const std::string& text, std::optional<Vec2> size = Vec2{2.4f, 1
 
 TEST(LevelGrid, CellsArePlacedCentredFromTheTopRow) {
   const Expanded e = expand(R"({
-    "legend": {"G": "green brick", "R": {"template": "red brick", "tag": "Brick"}},
+    "legend": {"G": "green brick", "R": {"template": "red brick", "tag": "Red Block"}},
     "grid": ["G R G",
              "R . G"]})");
   ASSERT_THAT(e.problems, IsEmpty());
@@ -43,7 +43,7 @@ TEST(LevelGrid, CellsArePlacedCentredFromTheTopRow) {
     EXPECT_EQ(*e.bricks[i].position, expected[i]) << i;
     EXPECT_EQ(e.bricks[i].templateName, templates[i]) << i;
   }
-  EXPECT_EQ(e.bricks[1].tag, "Brick");
+  EXPECT_EQ(e.bricks[1].tag, "Red Block");
   EXPECT_FALSE(e.bricks[0].tag);
 }
 
@@ -115,12 +115,20 @@ class LevelScene : public ContentTest {
  protected:
   LevelScene() {
     registerTestBehaviours();
-    write("templates/green brick.json", R"({"tag": "Brick", "components": [
+    write("templates/green brick.json", R"({"tag": "Green Block", "components": [
         {"type": "BoxCollider2D", "fields": {"size": [2.4, 1]}}, {"type": "Brick"}]})");
-    write("templates/red brick.json", R"({"template": "green brick"})");
+    write("templates/red brick.json", R"({"template": "green brick", "tag": "Red Block"})");
     write("levels/legend.json", R"({"G": "green brick", "R": "red brick"})");
     write("scenes/scaffold.json", R"({"objects": [{"name": "HUD", "components": [{"type": "GameHUD"}]}]})");
     write("scenes/level1.json", R"({"include": ["scenes/scaffold.json"], "level": "levels/level1.json"})");
+  }
+
+  std::vector<GameObject*> brickObjects() const {
+    std::vector<GameObject*> list;
+    for (const auto& object : scene->objects()) {
+      if (object->getComponent<Brick>()) list.push_back(object.get());
+    }
+    return list;
   }
 };
 
@@ -132,9 +140,11 @@ TEST_F(LevelScene, BricksJoinTheScaffoldWithTheirChanges) {
     "overrides": [{"object": "HUD", "component": "GameHUD", "fields": {"powerupsHardLimit": 6, "touchControls": false}}]
   })");
   ASSERT_THAT(build("scenes/level1.json"), IsEmpty());
-  const std::vector<GameObject*> bricks = scene->findAllWithTag("Brick");
+  const std::vector<GameObject*> bricks = brickObjects();
   ASSERT_EQ(bricks.size(), 6u);
   EXPECT_EQ(bricks[1]->name(), "red brick");
+  EXPECT_EQ(bricks[1]->tag(), "Red Block");
+  EXPECT_EQ(bricks[0]->tag(), "Green Block");
   EXPECT_EQ(bricks[4]->transform().position(), (Vec3{0, 6.5f, 0}));
   EXPECT_TRUE(bricks[2]->getComponent<Brick>()->explodes);
   EXPECT_FALSE(bricks[0]->getComponent<Brick>()->explodes);
@@ -158,7 +168,7 @@ TEST_F(LevelScene, ALevelFileCanStandInForTheScenesOwn) {
   write("elsewhere/try.json", R"({"grid": ["G G R"]})");
   ASSERT_THAT(content().buildScene(freshScene(), "scenes/level1.json", (root / "elsewhere/try.json").string()),
               IsEmpty());
-  EXPECT_EQ(scene->findAllWithTag("Brick").size(), 3u);
+  EXPECT_EQ(brickObjects().size(), 3u);
 }
 
 }  // namespace

@@ -24,13 +24,13 @@ TEST_F(SceneLoad, ObjectsFieldsAndReferencesAreSetBeforeCreation) {
   // The controller refers to objects that come later in the file.
   write("scenes/small.json", R"({
     "objects": [
-      {"name": "Controller", "tag": "GameController", "position": [1, 2], "rotation": 45, "scale": 2,
+      {"name": "Controller", "tag": "HUD", "position": [1, 2], "rotation": 45, "scale": 2,
        "components": [{"type": "Probe", "fields": {
          "playerY": -8.5, "lives": 5, "flag": true, "label": "hi", "offset": [1, 2, 3], "tint": "#0000ffff",
          "counts": [1, 2], "mode": "Wild", "icon": "ball", "sound": "plink",
          "target": "HUD/Canvas/ScoreText", "follow": "HUD", "look": "HUD/Canvas/ScoreText",
          "group": ["HUD", "Controller"]}}]},
-      {"name": "HUD", "tag": "HUD", "children": [
+      {"name": "HUD", "children": [
         {"name": "Canvas", "children": [
           {"name": "ScoreText", "components": [
             {"type": "SpriteRenderer", "fields": {"sprite": "ball", "color": [1, 0, 0, 0.5], "sortingOrder": 3}}]}]}]},
@@ -59,7 +59,7 @@ TEST_F(SceneLoad, ObjectsFieldsAndReferencesAreSetBeforeCreation) {
   EXPECT_EQ(probe->icon, content().assets().sprite("ball"));
   EXPECT_EQ(probe->sound, content().assets().clip("plink"));
 
-  EXPECT_EQ(controller->tag(), "GameController");
+  EXPECT_EQ(controller->tag(), "HUD");
   EXPECT_EQ(controller->transform().position(), (Vec3{1, 2, 0}));
   EXPECT_EQ(controller->transform().rotationZ(), 45);
   EXPECT_EQ(controller->transform().localScale(), (Vec3{2, 2, 2}));
@@ -73,6 +73,14 @@ TEST_F(SceneLoad, ObjectsFieldsAndReferencesAreSetBeforeCreation) {
   EXPECT_EQ(hidden->created, 0);
   find("Hidden")->setActive(true);
   EXPECT_EQ(hidden->created, 1);
+}
+
+TEST_F(SceneLoad, SpritesMarkedOptionalMayBeMissing) {
+  write("scenes/menu.json", R"({"objects": [{"name": "Menu", "components": [{"type": "Probe", "fields": {
+      "pictures": ["ball", "?screenshots/level7", "?ball", null]}}]}]})");
+  ASSERT_THAT(build("scenes/menu.json"), IsEmpty());
+  Sprite* ball = content().assets().sprite("ball");
+  EXPECT_THAT(find("Menu")->getComponent<Probe>()->pictures, ElementsAre(ball, nullptr, ball, nullptr));
 }
 
 TEST_F(SceneLoad, IncludedScaffoldWithOverrides) {
@@ -104,7 +112,7 @@ class Templates : public SceneLoad {
       "children": [{"name": "Glow", "position": [0, 1],
                     "components": [{"type": "SpriteRenderer", "fields": {"sprite": "ball"}}]}]})");
     write("templates/green brick.json", R"({
-      "tag": "Brick",
+      "tag": "Green Block",
       "components": [{"type": "SpriteRenderer", "fields": {"sprite": "bricks/green"}},
                      {"type": "BoxCollider2D", "fields": {"size": [2.4, 1]}},
                      {"type": "Brick"}]})");
@@ -149,13 +157,13 @@ TEST_F(Templates, VariantsAndPlacedCopiesLayerTheirValues) {
   write("scenes/field.json", R"({"objects": [
       {"name": "Paddle"},
       {"template": "green brick xplode", "position": [2, 3]},
-      {"template": "ball", "name": "Spare", "tag": "Pickup",
+      {"template": "ball", "name": "Spare", "tag": "BallBonus",
        "overrides": [{"component": "Probe", "fields": {"target": "Paddle"}}]}]})");
   ASSERT_THAT(build("scenes/field.json"), IsEmpty());
 
   GameObject* brick = find("green brick xplode");
   ASSERT_TRUE(brick);
-  EXPECT_EQ(brick->tag(), "Brick");
+  EXPECT_EQ(brick->tag(), "Green Block");
   EXPECT_EQ(brick->transform().position(), (Vec3{2, 3, 0}));
   EXPECT_TRUE(brick->getComponent<Brick>()->explodes);
   EXPECT_EQ(brick->getComponent<SpriteRenderer>()->sprite()->name(), "bricks/green");
@@ -163,7 +171,7 @@ TEST_F(Templates, VariantsAndPlacedCopiesLayerTheirValues) {
   // The placing scene's override of a reference wins, and is read from the scene.
   GameObject* spare = find("Spare");
   ASSERT_TRUE(spare);
-  EXPECT_EQ(spare->tag(), "Pickup");
+  EXPECT_EQ(spare->tag(), "BallBonus");
   EXPECT_EQ(spare->transform().position(), (Vec3{9, 9, 0}));
   EXPECT_EQ(spare->getComponent<Probe>()->targetAtCreate, find("Paddle"));
   EXPECT_EQ(spare->getComponent<Probe>()->look, find("Glow")->getComponent<SpriteRenderer>());
@@ -252,6 +260,13 @@ INSTANTIATE_TEST_SUITE_P(
                {{"templates/loop.json", R"({"children": [{"template": "loop"}]})"},
                 {"scenes/bad.json", R"({"objects": [{"template": "loop"}]})"}},
                "templates/loop.json: /children/0/template: the template \"loop\" contains itself"},
+        Broken{"IncludeOfItself",
+               {{"scenes/bad.json", R"({"include": ["scenes/other.json"]})"},
+                {"scenes/other.json", R"({"include": ["scenes/bad.json"]})"}},
+               "scenes/other.json: /include/0: the scene \"scenes/bad.json\" includes itself"},
+        Broken{"ObjectWithoutName",
+               {{"scenes/bad.json", R"({"objects": [{"name": "A"}, {"tag": "Ball"}]})"}},
+               "scenes/bad.json: /objects/1: an object needs a \"name\""},
         Broken{"UnknownTag",
                {{"scenes/bad.json", R"({"objects": [{"name": "A", "tag": "Bal"}]})"}},
                "scenes/bad.json: /objects/0/tag: unknown tag \"Bal\" (did you mean \"Ball\"?)"},

@@ -23,6 +23,7 @@ class Probe : public Behaviour {
   std::vector<int32_t> counts;
   Mode mode = Mode::Calm;
   Sprite* icon = nullptr;
+  std::vector<Sprite*> pictures;
   AudioClip* sound = nullptr;
   GameObject* target = nullptr;
   Transform* follow = nullptr;
@@ -53,6 +54,7 @@ class Probe : public Behaviour {
         .field("counts", &Probe::counts)
         .enumField("mode", &Probe::mode, {"Calm", "Wild"})
         .field("icon", &Probe::icon)
+        .field("pictures", &Probe::pictures)
         .field("sound", &Probe::sound)
         .field("target", &Probe::target)
         .field("follow", &Probe::follow)
