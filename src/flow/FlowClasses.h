@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bb {
+
+// Registers GameHUD, once.
+void registerFlowClasses();
+
+}  // namespace bb

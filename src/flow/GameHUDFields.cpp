@@ -1,0 +1,131 @@
+#include "bonuses/BallBonus.h"
+#include "bonuses/Bomb.h"
+#include "bonuses/Powerup.h"
+#include "flow/GameHUD.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "play/Brick.h"
+#include "play/Player.h"
+
+namespace bb {
+
+// Every field in declaration order (the state dump lists them so), and the
+// operations that buttons and delayed calls reach by name.
+void GameHUD::describe(ClassBuilder<GameHUD>& c) {
+  c.field("powerupsHardLimit", &GameHUD::powerupsHardLimit);
+  c.field("powerupsSoftLimit", &GameHUD::powerupsSoftLimit);
+  c.field("touchControls", &GameHUD::touchControls);
+  c.field("livesSprites", &GameHUD::livesSprites);
+  c.field("livesImage", &GameHUD::livesImage);
+  c.field("scoreText", &GameHUD::scoreText);
+  c.field("gamePausedPopup", &GameHUD::gamePausedPopup);
+  c.field("gamePausedPopupCanvas", &GameHUD::gamePausedPopupCanvas);
+  c.field("popupHeaderText", &GameHUD::popupHeaderText);
+  c.field("levelCompletePopup", &GameHUD::levelCompletePopup);
+  c.field("levelCompleteCanvas", &GameHUD::levelCompleteCanvas);
+  c.field("player", &GameHUD::player);
+  c.field("playerScript", &GameHUD::playerScript);
+  c.field("_blockCount", &GameHUD::_blockCount);
+  c.field("_levelComplete", &GameHUD::_levelComplete);
+  c.field("soundOn", &GameHUD::soundOn);
+  c.field("musicOn", &GameHUD::musicOn);
+  c.field("_hiScore", &GameHUD::_hiScore);
+  c.field("_gotMedal", &GameHUD::_gotMedal);
+  c.field("gameMusic", &GameHUD::gameMusic);
+  c.field("levelGoldScoreLimits", &GameHUD::levelGoldScoreLimits);
+  c.field("_bombsXploded", &GameHUD::_bombsXploded);
+  c.field("_bombsInPlay", &GameHUD::_bombsInPlay);
+  c.field("_bombs", &GameHUD::_bombs);
+  c.field("_ballBonuses", &GameHUD::_ballBonuses);
+  c.field("_powerUps", &GameHUD::_powerUps);
+  c.field("_paddlePluses", &GameHUD::_paddlePluses);
+  c.field("_paddleMinuses", &GameHUD::_paddleMinuses);
+  c.field("noOfBombsAtOnceAllowed", &GameHUD::noOfBombsAtOnceAllowed);
+  c.field("musicButton", &GameHUD::musicButton);
+  c.field("soundButton", &GameHUD::soundButton);
+  c.field("playButton", &GameHUD::playButton);
+  c.field("playButtonScript", &GameHUD::playButtonScript);
+  c.field("musicOnButton", &GameHUD::musicOnButton);
+  c.field("musicOffButton", &GameHUD::musicOffButton);
+  c.field("soundOnButton", &GameHUD::soundOnButton);
+  c.field("soundOffButton", &GameHUD::soundOffButton);
+  c.field("playButtonEnabled", &GameHUD::playButtonEnabled);
+  c.field("playButtonDisabled", &GameHUD::playButtonDisabled);
+  c.field("nextLevelOnSprite", &GameHUD::nextLevelOnSprite);
+  c.field("nextLevelOffSprite", &GameHUD::nextLevelOffSprite);
+  c.field("prevLevelOnSprite", &GameHUD::prevLevelOnSprite);
+  c.field("prevLevelOffSprite", &GameHUD::prevLevelOffSprite);
+  c.field("musicButtonLevelCompleteImage", &GameHUD::musicButtonLevelCompleteImage);
+  c.field("soundButtonLevelCompleteImage", &GameHUD::soundButtonLevelCompleteImage);
+  c.field("previousLevelButtonLevelCompleteImage", &GameHUD::previousLevelButtonLevelCompleteImage);
+  c.field("nextLevelButtonLevelCompleteImage", &GameHUD::nextLevelButtonLevelCompleteImage);
+  c.field("pauseButton", &GameHUD::pauseButton);
+  c.field("starView", &GameHUD::starView);
+  c.field("stars0", &GameHUD::stars0);
+  c.field("stars1", &GameHUD::stars1);
+  c.field("stars2", &GameHUD::stars2);
+  c.field("stars3", &GameHUD::stars3);
+  c.field("gameHudAnimator", &GameHUD::gameHudAnimator);
+  c.field("paddleBonusImage", &GameHUD::paddleBonusImage);
+  c.field("lightsOutBonusImage", &GameHUD::lightsOutBonusImage);
+  c.field("lightsOutEnabled", &GameHUD::lightsOutEnabled);
+  c.field("lightsOutDisabled", &GameHUD::lightsOutDisabled);
+  c.field("paddleBonusDisabled", &GameHUD::paddleBonusDisabled);
+  c.field("paddleBonusIncrease", &GameHUD::paddleBonusIncrease);
+  c.field("paddleBonusDecrease", &GameHUD::paddleBonusDecrease);
+  c.field("paddleBonusTime", &GameHUD::paddleBonusTime);
+  c.field("lightsOutBonusText", &GameHUD::lightsOutBonusText);
+  c.field("_paddleSize", &GameHUD::_paddleSize);
+  c.field("levelCompleteNextLevelButtonButton", &GameHUD::levelCompleteNextLevelButtonButton);
+  c.field("levelCompletePreviousLevelButtonButton", &GameHUD::levelCompletePreviousLevelButtonButton);
+  c.field("levelCompleteText", &GameHUD::levelCompleteText);
+  c.field("levelTargetScoreText", &GameHUD::levelTargetScoreText);
+  c.field("levelYourScoreText", &GameHUD::levelYourScoreText);
+  c.field("levelFinishedTimesText", &GameHUD::levelFinishedTimesText);
+  c.field("levelBallsLeftText", &GameHUD::levelBallsLeftText);
+  c.field("levelNewHiScoreText", &GameHUD::levelNewHiScoreText);
+  c.field("levelNextLevelUnlockedText", &GameHUD::levelNextLevelUnlockedText);
+  c.field("levelStarsVerboseText", &GameHUD::levelStarsVerboseText);
+  c.field("levelHiScoreScore", &GameHUD::levelHiScoreScore);
+  c.field("gameMusicClips", &GameHUD::gameMusicClips);
+  c.field("musicVolume", &GameHUD::musicVolume);
+  c.field("_brickList", &GameHUD::_brickList);
+  c.field("levelCountDownCanvas", &GameHUD::levelCountDownCanvas);
+  c.field("levelCountDownText", &GameHUD::levelCountDownText);
+  c.method("paddleBonus", &GameHUD::paddleBonus);
+  c.method("updateLivesView", &GameHUD::updateLivesView);
+  c.method("updateScoreView", &GameHUD::updateScoreView);
+  c.method("lightBonusOn", &GameHUD::lightBonusOn);
+  c.method("lightBonusOff", &GameHUD::lightBonusOff);
+  c.method("restoreMusicVolume", &GameHUD::restoreMusicVolume);
+  c.method("pauseGame", &GameHUD::pauseGame);
+  c.method("playerDied", &GameHUD::playerDied);
+  c.method("continueAfterDeath", &GameHUD::continueAfterDeath);
+  c.method("gameOver", &GameHUD::gameOver);
+  c.method("pauseWindowBackButton", &GameHUD::pauseWindowBackButton);
+  c.method("pauseWindowRestartButton", &GameHUD::pauseWindowRestartButton);
+  c.method("pauseWindowHomeButton", &GameHUD::pauseWindowHomeButton);
+  c.method("pauseWindowSoundButton", &GameHUD::pauseWindowSoundButton);
+  c.method("pauseWindowMusicButton", &GameHUD::pauseWindowMusicButton);
+  c.method("pauseWindowQuitButton", &GameHUD::pauseWindowQuitButton);
+  c.method("levelComplete", &GameHUD::levelComplete);
+  c.method("levelCompletePrevLevelButton", &GameHUD::levelCompletePrevLevelButton);
+  c.method("levelCompleteNextLevelButton", &GameHUD::levelCompleteNextLevelButton);
+  c.method("levelCompleteRestartLevelButton", &GameHUD::levelCompleteRestartLevelButton);
+  c.method("levelCompleteLevelSelectionButton", &GameHUD::levelCompleteLevelSelectionButton);
+  c.method("levelCompleteHomeButton", &GameHUD::levelCompleteHomeButton);
+  c.method("levelCompleteSoundOnOffButton", &GameHUD::levelCompleteSoundOnOffButton);
+  c.method("levelCompleteMusicOnOffButton", &GameHUD::levelCompleteMusicOnOffButton);
+  c.method("levelCompleteQuitButton", &GameHUD::levelCompleteQuitButton);
+  c.method("incrBombsInPlay", &GameHUD::incrBombsInPlay);
+  c.method("decrBombsInPlay", &GameHUD::decrBombsInPlay);
+  c.method("incrBallBonusesInPlay", &GameHUD::incrBallBonusesInPlay);
+  c.method("decrBallBonusesInPlay", &GameHUD::decrBallBonusesInPlay);
+  c.method("increaseXplodedBombs", &GameHUD::increaseXplodedBombs);
+}
+
+}  // namespace bb

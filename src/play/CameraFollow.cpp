@@ -1,0 +1,84 @@
+#include "play/CameraFollow.h"
+
+#include <algorithm>
+
+#include "platform/core/Scene.h"
+#include "platform/core/Services.h"
+#include "platform/render/Camera.h"
+#include "play/PlayTags.h"
+
+namespace bb {
+namespace {
+constexpr int kFirstLevelBuildIndex = 2;  // 0 splash, 1 menu
+}  // namespace
+
+void CameraFollow::describe(ClassBuilder<CameraFollow>& c) {
+  c.field("followTarget", &CameraFollow::followTarget)
+      .field("cameraPosition", &CameraFollow::cameraPosition)
+      .field("followTargetX", &CameraFollow::followTargetX)
+      .field("verticalSize", &CameraFollow::verticalSize)
+      .field("horizontalSize", &CameraFollow::horizontalSize)
+      .field("distanceBetweenWalls", &CameraFollow::distanceBetweenWalls)
+      .field("scrollingNeeded", &CameraFollow::scrollingNeeded)
+      .field("minX", &CameraFollow::minX)
+      .field("maxX", &CameraFollow::maxX)
+      .field("duration", &CameraFollow::duration)
+      .field("magnitude", &CameraFollow::magnitude)
+      .field("OGoriginal", &CameraFollow::OGoriginal)
+      .field("_transform", &CameraFollow::_transform)
+      .routine("Shake", &CameraFollow::shake);
+}
+
+void CameraFollow::onStart() {
+  if (scene().buildIndex() >= kFirstLevelBuildIndex) {
+    if (GameObject* paddle = scene().findWithTag(kPlayerTag)) followTarget = &paddle->transform();
+  }
+  cameraPosition = {};
+  const Camera* camera = Camera::main(scene());
+  verticalSize = camera ? camera->orthographicSize() : 0.f;
+  const Screen screen = services().screen;
+  horizontalSize = verticalSize * (static_cast<float>(screen.width) / static_cast<float>(screen.height));
+  distanceBetweenWalls = kDistanceBetweenWalls;
+  scrollingNeeded = horizontalSize < kDistanceBetweenWalls;
+  minX = horizontalSize - kTravelEdge;
+  maxX = kTravelEdge - horizontalSize;
+  _transform = &transform();
+}
+
+void CameraFollow::onAfterFrame() {
+  if (scrollingNeeded && followTarget) {
+    followTargetX = followTarget->position().x;
+    const Vec3 now = _transform->position();
+    cameraPosition = {std::clamp(followTargetX, minX, maxX), now.y, now.z};
+    const float t = std::min(kFollowRate * services().time.deltaTime, 1.f);
+    _transform->setPosition(lerp(now, cameraPosition, t));
+  }
+  OGoriginal = _transform->position();
+}
+
+void CameraFollow::shakeScreen(float dur, float mag) {
+  duration = dur;
+  magnitude = mag;
+  startRoutine("Shake");
+}
+
+// The offsets are taken from the field's centre, not from where the camera
+// stood; the last quarter fades the strength out, so a still camera always
+// ends a shake where the last after-frame step left it.
+Routine CameraFollow::shake() {
+  float elapsed = 0;
+  const Vec3 start = _transform->position();
+  while (elapsed < duration) {
+    elapsed += services().time.deltaTime;
+    const float percentComplete = elapsed / duration;
+    const float damper = 1 - std::clamp(4 * percentComplete - 3, 0.f, 1.f);
+    Random& random = services().cosmeticRandom;
+    const float x = (2 * random.value() - 1) * magnitude * damper;
+    const float y = (2 * random.value() - 1) * magnitude * damper;
+    _transform->setPosition({x, y, start.z});
+    co_await nextFrame();
+  }
+  _transform->setPosition(OGoriginal);
+}
+
+}  // namespace bb

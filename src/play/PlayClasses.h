@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bb {
+
+// Registers Player, Ball, Brick and CameraFollow, once.
+void registerPlayClasses();
+
+}  // namespace bb
