@@ -70,7 +70,7 @@ struct PhysicsLayersDef {
 struct LegendEntry {
   std::string templateName;
   std::optional<std::string> tag;
-  std::vector<OverrideDef> fields;  // applied to every brick of this code
+  std::vector<OverrideDef> fields;  // applied to every brick of this code, in order
   Value at;
 };
 

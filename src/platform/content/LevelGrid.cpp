@@ -11,7 +11,8 @@ namespace bb {
 namespace {
 
 const std::vector<std::string> kLevelKeys = {"legend", "origin", "cell", "grid", "bricks", "overrides"};
-const std::vector<std::string> kLegendKeys = {"template", "tag", "component", "fields"};
+const std::vector<std::string> kLegendKeys = {"template", "tag", "component", "fields", "overrides"};
+const std::vector<std::string> kChangeKeys = {"row", "column", "component", "fields", "overrides"};
 
 // Bricks that only touch (a tiny rounding overlap) are neighbours, not a mistake.
 constexpr float kOverlapTolerance = 0.01f;
@@ -32,6 +33,18 @@ std::vector<std::string> splitCodes(const std::string& row) {
   std::string code;
   while (in >> code) codes.push_back(code);
   return codes;
+}
+
+// A legend entry's or a brick change's "fields" (for one component, the
+// brick's behaviour unless it names another) and "overrides" (any
+// component of the brick or its children).
+std::vector<OverrideDef> brickOverrides(const Value& v, const std::vector<std::string>& ownKeys, DefReader& reader) {
+  std::vector<OverrideDef> list;
+  if (v.find("fields")) list.push_back(reader.override(v, false, kBrickComponent, ownKeys));
+  if (const Value* more = v.find("overrides")) {
+    for (OverrideDef& o : reader.overrides(*more, false)) list.push_back(std::move(o));
+  }
+  return list;
 }
 
 LegendEntry legendEntry(const Value& v, DefReader& reader, Problems& problems) {
@@ -57,9 +70,7 @@ LegendEntry legendEntry(const Value& v, DefReader& reader, Problems& problems) {
       entry.tag = tag;
     }
   }
-  if (v.find("fields")) {
-    entry.fields.push_back(reader.override(v, false, kBrickComponent, kLegendKeys));
-  }
+  entry.fields = brickOverrides(v, kLegendKeys, reader);
   return entry;
 }
 
@@ -138,7 +149,11 @@ LevelDef readLevel(const Value& v, const std::map<std::string, LegendEntry>& sha
         if (const Value* r = item.find("row"); r && decode(*r, n, problems)) change.row = n;
         if (const Value* c = item.find("column"); c && decode(*c, n, problems)) change.column = n;
         if (!item.find("row") && !item.find("column")) problems.add(item, "a brick change needs a \"row\" or a \"column\"");
-        change.fields.push_back(reader.override(item, false, kBrickComponent, {"row", "column"}));
+        checkKeys(item, kChangeKeys, problems);
+        if (!item.find("fields") && !item.find("overrides")) {
+          problems.add(item, "a brick change needs \"fields\" or \"overrides\"");
+        }
+        change.fields = brickOverrides(item, kChangeKeys, reader);
         level.changes.push_back(std::move(change));
       }
     }

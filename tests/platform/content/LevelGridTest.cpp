@@ -5,6 +5,7 @@
 #include "TestBehaviours.h"
 #include "platform/content/JsonReader.h"
 #include "platform/content/LevelGrid.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace bb::test {
 namespace {
@@ -100,6 +101,9 @@ TEST(LevelGrid, Mistakes) {
        {"levels/level1.json: /grid/1: this row has 1 cells, the first has 2"}},
       {R"({"legend": {"G": "g"}, "grid": ["G ."], "bricks": [{"row": 0, "column": 1, "fields": {}}]})",
        {"levels/level1.json: /bricks/0: there is no brick at row 0, column 1"}},
+      {R"({"legend": {"G": "g"}, "grid": ["G"], "bricks": [{"row": 0, "speed": 1}]})",
+       {"levels/level1.json: /bricks/0/speed: unknown key \"speed\"",
+        "levels/level1.json: /bricks/0: a brick change needs \"fields\" or \"overrides\""}},
       {R"({"legend": {".": "g"}, "grid": []})",
        {"levels/level1.json: /legend/.: \".\" cannot be a brick code (\".\" is an empty cell; codes have no spaces)"}},
   };
@@ -116,6 +120,7 @@ class LevelScene : public ContentTest {
   LevelScene() {
     registerTestBehaviours();
     write("templates/green brick.json", R"({"tag": "Green Block", "components": [
+        {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}},
         {"type": "BoxCollider2D", "fields": {"size": [2.4, 1]}}, {"type": "Brick"}]})");
     write("templates/red brick.json", R"({"template": "green brick", "tag": "Red Block"})");
     write("levels/legend.json", R"({"G": "green brick", "R": "red brick"})");
@@ -136,7 +141,8 @@ TEST_F(LevelScene, BricksJoinTheScaffoldWithTheirChanges) {
   write("levels/level1.json", R"({
     "legend": {"X": {"template": "green brick", "fields": {"explodes": true}}},
     "grid": ["G R X", "R G G"],
-    "bricks": [{"row": 1, "column": 0, "fields": {"movesHorizontally": true, "horizontalSpeed": 2}}],
+    "bricks": [{"row": 1, "column": 0, "fields": {"movesHorizontally": true, "horizontalSpeed": 2},
+                "overrides": [{"component": "Rigidbody2D", "fields": {"bodyType": "Dynamic", "gravityScale": 0}}]}],
     "overrides": [{"object": "HUD", "component": "GameHUD", "fields": {"powerupsHardLimit": 6, "touchControls": false}}]
   })");
   ASSERT_THAT(build("scenes/level1.json"), IsEmpty());
@@ -151,6 +157,8 @@ TEST_F(LevelScene, BricksJoinTheScaffoldWithTheirChanges) {
   EXPECT_TRUE(bricks[3]->getComponent<Brick>()->movesHorizontally);
   EXPECT_EQ(bricks[3]->getComponent<Brick>()->horizontalSpeed, 2);
   EXPECT_FALSE(bricks[4]->getComponent<Brick>()->movesHorizontally);
+  EXPECT_EQ(bricks[3]->getComponent<Rigidbody2D>()->bodyType(), BodyType::Dynamic);
+  EXPECT_EQ(bricks[4]->getComponent<Rigidbody2D>()->bodyType(), BodyType::Kinematic);
   auto* hud = find("HUD")->getComponent<GameHUD>();
   EXPECT_EQ(hud->powerupsHardLimit, 6);
   EXPECT_FALSE(hud->touchControls);
