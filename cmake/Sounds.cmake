@@ -9,6 +9,9 @@ list(FILTER soundgen_sources EXCLUDE REGEX "/tools/soundgen/(tests/|main\\.cpp$)
 # The synth, sequencer, recipes and scores; shared by the tool and its tests.
 add_library(soundgen_core STATIC ${soundgen_sources})
 target_include_directories(soundgen_core PUBLIC "${PROJECT_SOURCE_DIR}/tools")
+# It runs on every clean build, Debug and sanitizer builds included, so it is
+# always optimised.
+target_compile_options(soundgen_core PRIVATE $<$<CONFIG:Debug>:-O2>)
 
 find_package(Threads REQUIRED)
 add_executable(soundgen "${BB_SOUNDGEN_DIR}/main.cpp")
@@ -37,9 +40,16 @@ if(BB_TESTS)
   if(soundgen_test_sources)
     find_package(GTest REQUIRED CONFIG)
     enable_testing()
+    include(GoogleTest)
+    # The catalogue tests render every file; under the sanitizers the build
+    # has already run every recipe through soundgen, so they count as slow.
+    set(soundgen_catalogue_test "${BB_SOUNDGEN_DIR}/tests/CatalogueTest.cpp")
+    list(REMOVE_ITEM soundgen_test_sources "${soundgen_catalogue_test}")
     add_executable(test_soundgen ${soundgen_test_sources})
     target_link_libraries(test_soundgen PRIVATE soundgen_core GTest::gtest GTest::gtest_main)
-    include(GoogleTest)
     gtest_discover_tests(test_soundgen DISCOVERY_TIMEOUT 60)
+    add_executable(test_soundgen_catalogue "${soundgen_catalogue_test}")
+    target_link_libraries(test_soundgen_catalogue PRIVATE soundgen_core GTest::gtest GTest::gtest_main)
+    gtest_discover_tests(test_soundgen_catalogue DISCOVERY_TIMEOUT 60 PROPERTIES LABELS slow)
   endif()
 endif()

@@ -41,7 +41,8 @@ Mono masterEffect(Mono signal) {
 Stereo masterMusic(Stereo signal) {
   subtractMean(signal.left);
   subtractMean(signal.right);
-  const double rms = std::sqrt(0.5 * (rmsOf(signal.left) * rmsOf(signal.left) + rmsOf(signal.right) * rmsOf(signal.right)));
+  const double rms =
+      std::sqrt(0.5 * (rmsOf(signal.left) * rmsOf(signal.left) + rmsOf(signal.right) * rmsOf(signal.right)));
   limitLoop(signal, static_cast<float>(rms * dbToGain(kMusicCrestDb)));
   normalisePeak(signal, kMusicPeakDb);
   return signal;

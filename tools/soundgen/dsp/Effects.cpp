@@ -1,15 +1,11 @@
 #include "soundgen/dsp/Effects.h"
 
-
 #include "soundgen/dsp/Signal.h"
 
 namespace bb::soundgen {
 
 Echo::Echo(double delaySeconds, float feedback, double dampingHz)
-    : _left(samplesFor(delaySeconds)),
-      _right(samplesFor(delaySeconds)),
-      _damping(dampingHz),
-      _feedback(feedback) {}
+    : _left(samplesFor(delaySeconds)), _right(samplesFor(delaySeconds)), _damping(dampingHz), _feedback(feedback) {}
 
 void Echo::process(float in, float& outLeft, float& outRight) {
   const float fromLeft = _left.read();
@@ -32,8 +28,7 @@ constexpr float kInputGain = 0.03f;
 
 }  // namespace
 
-Reverb::Reverb(double size, float damping)
-    : _feedback(static_cast<float>(0.7 + 0.28 * size)), _damping(damping) {
+Reverb::Reverb(double size, float damping) : _feedback(static_cast<float>(0.7 + 0.28 * size)), _damping(damping) {
   // Shorter lines for smaller rooms so the first reflections come sooner.
   const double scale = 0.5 + 0.5 * size;
   for (std::size_t side = 0; side < 2; ++side) {

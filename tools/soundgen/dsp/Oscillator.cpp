@@ -69,9 +69,7 @@ float Oscillator::triangle(double dt) const {
   return static_cast<float>(y + 4.0 * dt * (polyBlamp(trough, dt) - polyBlamp(crest, dt)));
 }
 
-float Oscillator::saw(double dt) const {
-  return static_cast<float>(2.0 * _phase - 1.0 - polyBlep(_phase, dt));
-}
+float Oscillator::saw(double dt) const { return static_cast<float>(2.0 * _phase - 1.0 - polyBlep(_phase, dt)); }
 
 float Oscillator::next(double frequency) {
   constexpr double kInverseRate = 1.0 / kSampleRate;

@@ -7,8 +7,8 @@ namespace bb::soundgen {
 
 // A chord as a root pitch class and the intervals above it.
 struct Chord {
-  int root = 0;                 // pitch class, 0 = C
-  std::vector<int> intervals;   // semitones above the root, the first is 0
+  int root = 0;                // pitch class, 0 = C
+  std::vector<int> intervals;  // semitones above the root, the first is 0
 
   // MIDI note of the index-th (>= 0) chord tone (0 = root) stacked upwards from the
   // root at or just above lowestRoot; indices past the last tone wrap an

@@ -20,13 +20,13 @@ inline constexpr float kAccentVelocity = 1.0f;
 inline constexpr float kSoftVelocity = 0.5f;
 
 struct PatternEvent {
-  int step = 0;     // first step, counted from the pattern's start
-  int length = 1;   // in steps, grown by '-' holds
+  int step = 0;    // first step, counted from the pattern's start
+  int length = 1;  // in steps, grown by '-' holds
   float velocity = kNormalVelocity;
-  int note = 0;     // Notes: MIDI note
-  int tone = 0;     // ChordTones: 0-based chord tone index
-  int octave = 0;   // ChordTones: octaves up (') or down (,)
-  Chord chord;      // Chords
+  int note = 0;    // Notes: MIDI note
+  int tone = 0;    // ChordTones: 0-based chord tone index
+  int octave = 0;  // ChordTones: octaves up (') or down (,)
+  Chord chord;     // Chords
 };
 
 struct Pattern {

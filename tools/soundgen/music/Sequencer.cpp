@@ -139,8 +139,7 @@ void Renderer::playEvent(const Part& part, const PatternEvent& event, int absolu
       auto hit = hits.find(key);
       if (hit == hits.end()) {
         const double frequency = midiToFrequency(part.baseNote);
-        hit = hits.emplace(key, part.instrument->play(frequency, held, event.velocity, seed))
-                  .first;
+        hit = hits.emplace(key, part.instrument->play(frequency, held, event.velocity, seed)).first;
       }
       mixInto(bus, hit->second, offset);
       break;

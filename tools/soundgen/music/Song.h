@@ -25,14 +25,14 @@ struct Part {
   std::unique_ptr<Instrument> instrument;
   int stepsPerBar = 16;
   float gain = 1.0f;
-  float pan = 0.0f;          // -1 left .. 1 right
+  float pan = 0.0f;  // -1 left .. 1 right
   float reverbSend = 0.0f;
   float echoSend = 0.0f;
-  float gate = 0.9f;         // fraction of the written length a note is held
+  float gate = 0.9f;  // fraction of the written length a note is held
   // ChordTones: chord roots sit at or just above this MIDI note. Chords: the
   // lowest note of the voicing. Drums: the pitch of tuned drums (toms).
   int baseNote = 48;
-  float duck = 0.0f;         // how deep the part dips on each beat (the pump)
+  float duck = 0.0f;  // how deep the part dips on each beat (the pump)
   std::map<std::string, std::string> patterns;
 };
 

@@ -41,17 +41,15 @@ Song level1Theme() {
   song.echoFeedback = 0.3f;
   song.reverbSize = 0.45;
 
-  song.parts.push_back(Part{.name = "lead",
-                            .instrument = synth(presets::pulseLead()),
-                            .stepsPerBar = 8,
-                            .gain = 0.42f,
-                            .reverbSend = 0.18f,
-                            .echoSend = 0.15f,
-                            .gate = 0.85f,
-                            .patterns = {{"main", kMainTune},
-                                         {"lift", kLiftTune},
-                                         {"main2", kMainTune},
-                                         {"bridge", kBridgeTune}}});
+  song.parts.push_back(
+      Part{.name = "lead",
+           .instrument = synth(presets::pulseLead()),
+           .stepsPerBar = 8,
+           .gain = 0.42f,
+           .reverbSend = 0.18f,
+           .echoSend = 0.15f,
+           .gate = 0.85f,
+           .patterns = {{"main", kMainTune}, {"lift", kLiftTune}, {"main2", kMainTune}, {"bridge", kBridgeTune}}});
   // An octave-up shadow of the hook the second time round.
   Patch shadow = presets::squareLead();
   shadow.gain = 0.5f;
@@ -65,18 +63,16 @@ Song level1Theme() {
                             .patterns = {{"main2", kMainTune}}});
 
   const std::string arp = "1 2 3 4 5 4 3 2 1 2 3 4 5 4 3 2";
-  song.parts.push_back(Part{.name = "arp",
-                            .kind = PartKind::ChordTones,
-                            .instrument = synth(presets::pluck()),
-                            .gain = 0.2f,
-                            .pan = -0.45f,
-                            .echoSend = 0.2f,
-                            .gate = 0.5f,
-                            .baseNote = 60,
-                            .patterns = {{"main", arp},
-                                         {"lift", arp},
-                                         {"main2", arp},
-                                         {"bridge", "1 . 3 . 5 . 3 . 1 . 3 . 5 . 3 ."}}});
+  song.parts.push_back(
+      Part{.name = "arp",
+           .kind = PartKind::ChordTones,
+           .instrument = synth(presets::pluck()),
+           .gain = 0.2f,
+           .pan = -0.45f,
+           .echoSend = 0.2f,
+           .gate = 0.5f,
+           .baseNote = 60,
+           .patterns = {{"main", arp}, {"lift", arp}, {"main2", arp}, {"bridge", "1 . 3 . 5 . 3 . 1 . 3 . 5 . 3 ."}}});
 
   song.parts.push_back(Part{.name = "pad",
                             .kind = PartKind::Chords,
@@ -106,14 +102,13 @@ Song level1Theme() {
   const std::string snareBar = ". . . . X . . . . . . . X . . .";
   const std::string snareFill = ". . . . X . . . x . x x X x X X";
   const std::string grooveSnare = repeat(snareBar, 7) + snareFill;
-  song.parts.push_back(Part{.name = "kick",
-                            .kind = PartKind::Drums,
-                            .instrument = drum(DrumSound::Kick),
-                            .gain = 0.6f,
-                            .patterns = {{"main", kickBar},
-                                         {"lift", kickBar},
-                                         {"main2", kickBar},
-                                         {"bridge", "X . . . . . . . x . . . . . . ."}}});
+  song.parts.push_back(Part{
+      .name = "kick",
+      .kind = PartKind::Drums,
+      .instrument = drum(DrumSound::Kick),
+      .gain = 0.6f,
+      .patterns = {
+          {"main", kickBar}, {"lift", kickBar}, {"main2", kickBar}, {"bridge", "X . . . . . . . x . . . . . . ."}}});
   song.parts.push_back(Part{.name = "snare",
                             .kind = PartKind::Drums,
                             .instrument = drum(DrumSound::Snare),

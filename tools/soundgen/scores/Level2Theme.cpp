@@ -47,16 +47,14 @@ Song level2Theme() {
   song.echoFeedback = 0.38f;
   song.reverbSize = 0.65;
 
-  song.parts.push_back(Part{.name = "lead",
-                            .instrument = synth(presets::sawLead()),
-                            .gain = 0.5f,
-                            .reverbSend = 0.22f,
-                            .echoSend = 0.2f,
-                            .gate = 0.92f,
-                            .patterns = {{"verse", kVerseTune},
-                                         {"chorus", kChorusTune},
-                                         {"verse2", kVerseTune},
-                                         {"break", kBreakTune}}});
+  song.parts.push_back(Part{
+      .name = "lead",
+      .instrument = synth(presets::sawLead()),
+      .gain = 0.5f,
+      .reverbSend = 0.22f,
+      .echoSend = 0.2f,
+      .gate = 0.92f,
+      .patterns = {{"verse", kVerseTune}, {"chorus", kChorusTune}, {"verse2", kVerseTune}, {"break", kBreakTune}}});
 
   const std::string sparkle = "1 2 3 1' 2 3 1' 2 3 1' 2 3 1' 2 3 2";
   song.parts.push_back(Part{.name = "arp",
@@ -108,32 +106,35 @@ Song level2Theme() {
 
   const std::string four = "X . . . x . . . X . . . x . . .";
   const std::string silentBar = ". . . . . . . . . . . . . . . .";
-  song.parts.push_back(Part{.name = "kick",
-                            .kind = PartKind::Drums,
-                            .instrument = drum(DrumSound::Kick, 0.95f),
-                            .gain = 0.5f,
-                            .patterns = {{"verse", four},
-                                         {"chorus", four},
-                                         {"verse2", four},
-                                         {"break", repeat(silentBar, 4) + repeat(four, 3) + "X . . . x . . . X . x . x x x x"}}});
-  song.parts.push_back(Part{.name = "clap",
-                            .kind = PartKind::Drums,
-                            .instrument = drum(DrumSound::Clap),
-                            .gain = 0.8f,
-                            .reverbSend = 0.25f,
-                            .patterns = {{"verse", ". . . . X . . . . . . . X . . ."},
-                                         {"chorus", ". . . . X . . . . . . . X . . ."},
-                                         {"verse2", ". . . . X . . . . . . . X . . ."},
-                                         {"break", repeat(silentBar, 6) + repeat(". . . . X . . . . . . . X . . .", 2)}}});
-  song.parts.push_back(Part{.name = "open hat",
-                            .kind = PartKind::Drums,
-                            .instrument = drum(DrumSound::OpenHat),
-                            .gain = 0.35f,
-                            .pan = 0.25f,
-                            .patterns = {{"verse", ". . x . . . x . . . x . . . x ."},
-                                         {"chorus", ". . x . . . x . . . x . . . x ."},
-                                         {"verse2", ". . x . . . x . . . x . . . x ."},
-                                         {"break", repeat(silentBar, 4) + repeat(". . x . . . x . . . x . . . x .", 4)}}});
+  song.parts.push_back(
+      Part{.name = "kick",
+           .kind = PartKind::Drums,
+           .instrument = drum(DrumSound::Kick, 0.95f),
+           .gain = 0.5f,
+           .patterns = {{"verse", four},
+                        {"chorus", four},
+                        {"verse2", four},
+                        {"break", repeat(silentBar, 4) + repeat(four, 3) + "X . . . x . . . X . x . x x x x"}}});
+  song.parts.push_back(
+      Part{.name = "clap",
+           .kind = PartKind::Drums,
+           .instrument = drum(DrumSound::Clap),
+           .gain = 0.8f,
+           .reverbSend = 0.25f,
+           .patterns = {{"verse", ". . . . X . . . . . . . X . . ."},
+                        {"chorus", ". . . . X . . . . . . . X . . ."},
+                        {"verse2", ". . . . X . . . . . . . X . . ."},
+                        {"break", repeat(silentBar, 6) + repeat(". . . . X . . . . . . . X . . .", 2)}}});
+  song.parts.push_back(
+      Part{.name = "open hat",
+           .kind = PartKind::Drums,
+           .instrument = drum(DrumSound::OpenHat),
+           .gain = 0.35f,
+           .pan = 0.25f,
+           .patterns = {{"verse", ". . x . . . x . . . x . . . x ."},
+                        {"chorus", ". . x . . . x . . . x . . . x ."},
+                        {"verse2", ". . x . . . x . . . x . . . x ."},
+                        {"break", repeat(silentBar, 4) + repeat(". . x . . . x . . . x . . . x .", 4)}}});
   song.parts.push_back(Part{.name = "hats",
                             .kind = PartKind::Drums,
                             .instrument = drum(DrumSound::ClosedHat),

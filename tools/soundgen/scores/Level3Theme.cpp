@@ -44,18 +44,16 @@ Song level3Theme() {
   song.reverbSize = 0.55;
   song.reverbDamping = 0.5f;
 
-  song.parts.push_back(Part{.name = "lead",
-                            .instrument = synth(presets::squareLead()),
-                            .stepsPerBar = 8,
-                            .gain = 0.4f,
-                            .pan = -0.05f,
-                            .reverbSend = 0.2f,
-                            .echoSend = 0.15f,
-                            .gate = 0.9f,
-                            .patterns = {{"run", kRunTune},
-                                         {"climb", kClimbTune},
-                                         {"run2", kRunTune},
-                                         {"dark", kDarkTune}}});
+  song.parts.push_back(
+      Part{.name = "lead",
+           .instrument = synth(presets::squareLead()),
+           .stepsPerBar = 8,
+           .gain = 0.4f,
+           .pan = -0.05f,
+           .reverbSend = 0.2f,
+           .echoSend = 0.15f,
+           .gate = 0.9f,
+           .patterns = {{"run", kRunTune}, {"climb", kClimbTune}, {"run2", kRunTune}, {"dark", kDarkTune}}});
   // The saw lead doubles an octave down in the climb and the dark bridge.
   song.parts.push_back(Part{.name = "double",
                             .instrument = synth(presets::sawLead()),
@@ -140,14 +138,15 @@ Song level3Theme() {
                             .gain = 0.4f,
                             .pan = 0.3f,
                             .patterns = {{"run", openBar}, {"climb", openBar}, {"run2", openBar}, {"dark", openBar}}});
-  song.parts.push_back(Part{.name = "crash",
-                            .kind = PartKind::Drums,
-                            .instrument = drum(DrumSound::Crash),
-                            .stepsPerBar = 1,
-                            .gain = 0.3f,
-                            .pan = -0.3f,
-                            .reverbSend = 0.2f,
-                            .patterns = {{"climb", "X . . . . . . ."}, {"run2", "X . . . . . . ."}, {"run", "X . . . . . . ."}}});
+  song.parts.push_back(
+      Part{.name = "crash",
+           .kind = PartKind::Drums,
+           .instrument = drum(DrumSound::Crash),
+           .stepsPerBar = 1,
+           .gain = 0.3f,
+           .pan = -0.3f,
+           .reverbSend = 0.2f,
+           .patterns = {{"climb", "X . . . . . . ."}, {"run2", "X . . . . . . ."}, {"run", "X . . . . . . ."}}});
   return song;
 }
 

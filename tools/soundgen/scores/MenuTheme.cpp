@@ -65,18 +65,17 @@ Song menuTheme() {
                             .patterns = {{"bridge", roll}, {"return", roll}}});
 
   // Electric-piano comp on one, the and of two, and four.
-  song.parts.push_back(Part{.name = "keys",
-                            .kind = PartKind::Chords,
-                            .instrument = synth(presets::keys()),
-                            .stepsPerBar = 8,
-                            .gain = 0.28f,
-                            .pan = 0.25f,
-                            .reverbSend = 0.3f,
-                            .gate = 0.8f,
-                            .baseNote = 53,
-                            .patterns = {{"verse", "x - - x . . x -"},
-                                         {"bridge", "x - - x . . x -"},
-                                         {"return", "x - - x . . x -"}}});
+  song.parts.push_back(
+      Part{.name = "keys",
+           .kind = PartKind::Chords,
+           .instrument = synth(presets::keys()),
+           .stepsPerBar = 8,
+           .gain = 0.28f,
+           .pan = 0.25f,
+           .reverbSend = 0.3f,
+           .gate = 0.8f,
+           .baseNote = 53,
+           .patterns = {{"verse", "x - - x . . x -"}, {"bridge", "x - - x . . x -"}, {"return", "x - - x . . x -"}}});
 
   const std::string padBars = repeat("x -", 7) + "x x";
   song.parts.push_back(Part{.name = "pad",
@@ -91,26 +90,26 @@ Song menuTheme() {
                             .patterns = {{"bridge", padBars}, {"return", padBars}}});
 
   // Root, root, fifth, third: a lazy walking feel.
-  song.parts.push_back(Part{.name = "bass",
-                            .kind = PartKind::ChordTones,
-                            .instrument = synth(presets::roundBass()),
-                            .stepsPerBar = 8,
-                            .gain = 0.6f,
-                            .gate = 0.85f,
-                            .baseNote = 41,
-                            .patterns = {{"verse", "1 - - 1 3 - 2 -"},
-                                         {"bridge", "1 - - 1 3 - 2 -"},
-                                         {"return", "1 - - 1 3 - 2 -"}}});
+  song.parts.push_back(
+      Part{.name = "bass",
+           .kind = PartKind::ChordTones,
+           .instrument = synth(presets::roundBass()),
+           .stepsPerBar = 8,
+           .gain = 0.6f,
+           .gate = 0.85f,
+           .baseNote = 41,
+           .patterns = {{"verse", "1 - - 1 3 - 2 -"}, {"bridge", "1 - - 1 3 - 2 -"}, {"return", "1 - - 1 3 - 2 -"}}});
 
   const std::string kickBar = "X . . . . . . . x . x . . . . .";
   const std::string rimBar = ". . . . x . . . . . . . x . . o";
   const std::string hatBar = "x o x o x o x o x o x o x o x o";
   // The bridge lays back: a softer kick, no rim until its second half.
-  song.parts.push_back(Part{.name = "kick",
-                            .kind = PartKind::Drums,
-                            .instrument = drum(DrumSound::Kick, 1.1f),
-                            .gain = 0.55f,
-                            .patterns = {{"verse", kickBar}, {"bridge", "x . . . . . . . . . x . . . . ."}, {"return", kickBar}}});
+  song.parts.push_back(
+      Part{.name = "kick",
+           .kind = PartKind::Drums,
+           .instrument = drum(DrumSound::Kick, 1.1f),
+           .gain = 0.55f,
+           .patterns = {{"verse", kickBar}, {"bridge", "x . . . . . . . . . x . . . . ."}, {"return", kickBar}}});
   song.parts.push_back(Part{.name = "rim",
                             .kind = PartKind::Drums,
                             .instrument = drum(DrumSound::Clap),

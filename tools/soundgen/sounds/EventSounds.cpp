@@ -55,7 +55,8 @@ Mono ballDown() {
   voice.vibratoRate = 7.0f;
   voice.vibratoDelay = 0.05f;
   const Sweep fall{784.0, 196.0, 0.5, 1.6};
-  Mono out = renderNote(voice, [&fall](double t) { return fall.at(t); }, kLength - voice.amp.release, 1.0f, 61);
+  Mono out = renderNote(
+      voice, [&fall](double t) { return fall.at(t); }, kLength - voice.amp.release, 1.0f, 61);
 
   Random noise(62);
   StateVariableFilter whoosh(StateVariableFilter::Mode::BandPass);

@@ -7,9 +7,9 @@
 namespace bb::soundgen::sounds {
 
 // Ball contacts (ImpactSounds.cpp)
-Mono plink1();         // ball on the paddle
-Mono plink2();         // ball breaks a brick
-Mono plonk();          // ball on a wall, a steel brick or another ball
+Mono plink1();  // ball on the paddle
+Mono plink2();  // ball breaks a brick
+Mono plonk();   // ball on a wall, a steel brick or another ball
 
 // Interface (InterfaceSounds.cpp)
 Mono button();

@@ -74,7 +74,8 @@ Mono snare(float tune, float velocity, std::uint64_t seed) {
     const float tone = (0.6f * sweptSine(phase1, 190.0 * tune * (1.0 + 0.3 * std::exp(-t / 0.01))) +
                         0.4f * sweptSine(phase2, 330.0 * tune)) *
                        static_cast<float>(percussive(t, 0.001, 0.11));
-    const float rattle = highCut.process(lowCut.process(noise.bipolar())) * static_cast<float>(percussive(t, 0.001, kLength));
+    const float rattle =
+        highCut.process(lowCut.process(noise.bipolar())) * static_cast<float>(percussive(t, 0.001, kLength));
     out[i] = (0.5f * tone + 0.9f * rattle) * velocity;
   }
   return out;
@@ -106,7 +107,8 @@ Mono hiHat(double decaySeconds, float velocity, std::uint64_t seed) {
   Mono out(samplesFor(decaySeconds));
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
-    out[i] = tone.process(metal.next(0.55f)) * static_cast<float>(percussive(t, 0.0008, decaySeconds)) * 0.7f * velocity;
+    out[i] =
+        tone.process(metal.next(0.55f)) * static_cast<float>(percussive(t, 0.0008, decaySeconds)) * 0.7f * velocity;
   }
   return out;
 }

@@ -20,7 +20,8 @@ double centsToRatio(double cents) { return std::exp2(cents / 1200.0); }
 double midiToFrequency(double midiNote) { return 440.0 * std::exp2((midiNote - 69.0) / 12.0); }
 
 Mono renderNote(const Patch& patch, double frequency, double seconds, float velocity, std::uint64_t seed) {
-  return renderNote(patch, [frequency](double) { return frequency; }, seconds, velocity, seed);
+  return renderNote(
+      patch, [frequency](double) { return frequency; }, seconds, velocity, seed);
 }
 
 Mono renderNote(const Patch& patch, const PitchCurve& pitch, double seconds, float velocity, std::uint64_t seed) {
@@ -63,7 +64,8 @@ Mono renderNote(const Patch& patch, const PitchCurve& pitch, double seconds, flo
     const double opening = std::exp2(patch.filterEnvOctaves * patch.filterEnv.at(t0, seconds));
     filter.set(patch.cutoffHz * keyTrackRatio * opening, patch.resonance);
     if (patch.pwmDepth > 0.0f) {
-      osc1.setPulseWidth(patch.pulseWidth + patch.pwmDepth * static_cast<float>(std::sin(2.0 * kPi * patch.pwmRate * t0)));
+      osc1.setPulseWidth(patch.pulseWidth +
+                         patch.pwmDepth * static_cast<float>(std::sin(2.0 * kPi * patch.pwmRate * t0)));
     } else {
       osc1.setPulseWidth(patch.pulseWidth);
     }

@@ -30,8 +30,8 @@ TEST(Chord, ParsesSymbolsIntoRootAndIntervals) {
     std::vector<int> intervals;
   };
   for (const Case& c : {Case{"C", 0, {0, 4, 7}}, Case{"Am", 9, {0, 3, 7}}, Case{"G7", 7, {0, 4, 7, 10}},
-                        Case{"Bbmaj7", 10, {0, 4, 7, 11}}, Case{"F#m7", 6, {0, 3, 7, 10}},
-                        Case{"Dsus2", 2, {0, 2, 7}}, Case{"C7sus4", 0, {0, 5, 7, 10}}, Case{"Ebdim", 3, {0, 3, 6}}}) {
+                        Case{"Bbmaj7", 10, {0, 4, 7, 11}}, Case{"F#m7", 6, {0, 3, 7, 10}}, Case{"Dsus2", 2, {0, 2, 7}},
+                        Case{"C7sus4", 0, {0, 5, 7, 10}}, Case{"Ebdim", 3, {0, 3, 6}}}) {
     const Chord chord = parseChord(c.symbol);
     EXPECT_EQ(chord.root, c.root) << c.symbol;
     EXPECT_EQ(chord.intervals, c.intervals) << c.symbol;

@@ -135,7 +135,7 @@ TEST(Sequencer, SwingDelaysOnlyOffBeatSixteenths) {
   const Stereo out = renderSong(song, Ending::Loop);
   const double sixteenth = 0.125;
   EXPECT_EQ(clicks(out.left), (std::vector<std::size_t>{0, samplesFor(1.5 * sixteenth), samplesFor(2 * sixteenth),
-                                                         samplesFor(3.5 * sixteenth)}));
+                                                        samplesFor(3.5 * sixteenth)}));
 }
 
 TEST(Sequencer, ReportsScoreMistakesWithTheirPlace) {

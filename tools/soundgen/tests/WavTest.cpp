@@ -27,8 +27,8 @@ TEST(Wav, ConvertsRoundsAndClampsSamples) {
     float in;
     std::int16_t out;
   };
-  for (const Case& c : {Case{0.0f, 0}, Case{1.0f, 32767}, Case{-1.0f, -32767}, Case{1.7f, 32767},
-                        Case{-3.0f, -32767}, Case{0.5f, 16384}, Case{-0.25f, -8192}, Case{1.0f / 65534.0f, 1}}) {
+  for (const Case& c : {Case{0.0f, 0}, Case{1.0f, 32767}, Case{-1.0f, -32767}, Case{1.7f, 32767}, Case{-3.0f, -32767},
+                        Case{0.5f, 16384}, Case{-0.25f, -8192}, Case{1.0f / 65534.0f, 1}}) {
     EXPECT_EQ(toPcm16(c.in), c.out) << c.in;
   }
 }
@@ -48,8 +48,8 @@ TEST(Wav, WritesCanonicalStereoHeaderAndInterleavesChannels) {
   EXPECT_EQ(u16At(bytes, 22), 2);       // channels
   EXPECT_EQ(u32At(bytes, 24), 44100u);  // sample rate
   EXPECT_EQ(u32At(bytes, 28), 44100u * 4);
-  EXPECT_EQ(u16At(bytes, 32), 4);       // block align
-  EXPECT_EQ(u16At(bytes, 34), 16);      // bits
+  EXPECT_EQ(u16At(bytes, 32), 4);   // block align
+  EXPECT_EQ(u16At(bytes, 34), 16);  // bits
   EXPECT_EQ(tagAt(bytes, 36), "data");
   EXPECT_EQ(u32At(bytes, 40), 12u);
 
