@@ -38,7 +38,7 @@ void decodeEnum(void* slot, const FieldDesc& field, const Value& v, LoadContext&
 // The component a reference field wants on the object it points at.
 Component* pickOn(GameObject& target, const FieldDesc& field, const Value& at, Resolver& r) {
   Component* c = field.pick(target);
-  if (!c) {
+  if (!c && !r.incomplete(target)) {
     r.problems().add(at, "the object \"" + target.name() + "\" has no " +
                              Registry::global().componentTypeName(field.componentType));
   }

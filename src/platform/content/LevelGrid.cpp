@@ -172,10 +172,16 @@ Vec2 cellCentre(const LevelDef& level, int row, int column) {
 std::vector<ObjectDef> expandLevel(const LevelDef& level, const BrickSizeOf& brickSize, Problems& problems) {
   std::vector<ObjectDef> bricks;
   std::vector<Placed> placed;
+  // Only the codes a level uses are looked at: a shared legend may name
+  // bricks this level has none of.
   std::map<std::string, std::optional<Vec2>> sizes;
-  for (const auto& [code, entry] : level.legend) {
-    sizes[code] = entry.templateName.empty() ? std::nullopt : brickSize(entry.templateName);
-  }
+  auto sizeOf = [&](const std::string& code, const LegendEntry& entry) -> const std::optional<Vec2>& {
+    auto it = sizes.find(code);
+    if (it == sizes.end()) {
+      it = sizes.emplace(code, entry.templateName.empty() ? std::nullopt : brickSize(entry.templateName)).first;
+    }
+    return it->second;
+  };
 
   for (size_t r = 0; r < level.rows.size(); ++r) {
     const Value& rowValue = level.rowValues[r];
@@ -190,8 +196,9 @@ std::vector<ObjectDef> expandLevel(const LevelDef& level, const BrickSizeOf& bri
         problems.add(rowValue, "unknown brick code \"" + code + "\" at " + cellName(row, column) + didYouMean(code, codes));
         continue;
       }
-      const std::optional<Vec2>& size = sizes[code];
+      const std::optional<Vec2>& size = sizeOf(code, entry->second);
       if (!size) {
+        if (entry->second.templateName.empty()) continue;  // reported when read
         problems.add(entry->second.at, "unknown template \"" + entry->second.templateName + "\" for the code \"" +
                                            code + "\"");
         continue;

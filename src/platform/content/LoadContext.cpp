@@ -27,6 +27,7 @@ class ScopedResolver : public Resolver {
     return found;
   }
   Problems& problems() override { return _problems; }
+  bool incomplete(const GameObject& object) const override { return _context.incomplete(object); }
 
  private:
   const LoadContext& _context;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,9 @@ class Resolver {
   // is none. A null value is no object, and no problem.
   virtual GameObject* object(const Value& path) = 0;
   virtual Problems& problems() = 0;
+  // An object one of whose components has an unknown type: what is missing
+  // on it was already reported, so checks against it stay quiet.
+  virtual bool incomplete(const GameObject& object) const = 0;
 
  protected:
   ~Resolver() = default;
@@ -50,6 +54,9 @@ class LoadContext {
   bool sprite(const Value& name, Sprite*& out);
   bool clip(const Value& name, AudioClip*& out);
   const std::vector<std::string>& layers() const { return _layers; }
+
+  void markIncomplete(const GameObject& object) { _incomplete.insert(&object); }
+  bool incomplete(const GameObject& object) const { return _incomplete.contains(&object); }
 
   // The root references are relative to: a template's root, or null for
   // the scene's root objects. The builder sets it as it goes.
@@ -79,6 +86,7 @@ class LoadContext {
   GameObject* _scope = nullptr;
   std::vector<Deferred> _deferred;
   std::map<std::pair<const Component*, std::string>, size_t, std::less<>> _deferredIndex;
+  std::set<const GameObject*> _incomplete;
 };
 
 }  // namespace bb

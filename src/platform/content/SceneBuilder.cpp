@@ -94,6 +94,7 @@ void SceneBuilder::addComponents(GameObject& object, const std::vector<Component
     if (!type) {
       _context.problems().add(keyOr(def.at, "type"),
                               "unknown component type \"" + def.type + "\"" + didYouMean(def.type, types.names()));
+      _context.markIncomplete(object);
       continue;
     }
     Component& component = type->add(object);
@@ -121,6 +122,7 @@ void SceneBuilder::applyOverride(const OverrideDef& o, GameObject* base) {
     if (type->is(*c)) matching.push_back(c.get());
   }
   if (static_cast<size_t>(o.index) >= matching.size()) {
+    if (_context.incomplete(*target)) return;
     const std::string has = matching.empty() ? "no " + o.component
                                              : "only " + std::to_string(matching.size()) + " " + o.component;
     _context.problems().add(keyOr(o.at, "component"), "the object \"" + target->name() + "\" has " + has);

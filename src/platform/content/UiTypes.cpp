@@ -13,7 +13,9 @@ namespace {
 
 // Does a behaviour on `target` answer the binding? Says what is wrong if not.
 bool checkBinding(const GameObject& target, const std::string& method, bool withInt, const Value& at,
-                  Problems& problems) {
+                  Resolver& r) {
+  Problems& problems = r.problems();
+  if (r.incomplete(target)) return false;
   std::vector<std::string> methods;
   bool hasBehaviour = false;
   for (const auto& c : target.components()) {
@@ -75,7 +77,7 @@ void setOnClick(Button& button, const Value& v, LoadContext& context) {
     for (const Pending& p : bindings) {
       GameObject* target = r.object(p.target);
       if (!target) continue;
-      if (!checkBinding(*target, p.method, p.argument.has_value(), p.at, r.problems())) continue;
+      if (!checkBinding(*target, p.method, p.argument.has_value(), p.at, r)) continue;
       button.addOnClick({target, p.method, p.argument});
     }
   });
@@ -262,7 +264,7 @@ void describeUiTypes(ComponentTypes& types) {
       .object("targetGraphic",
               [](Button& button, GameObject* target, const Value& at, Resolver& r) {
                 Graphic* graphic = target ? target->getComponent<Graphic>() : nullptr;
-                if (target && !graphic) r.problems().add(at, "the object \"" + target->name() + "\" has no Image or Text");
+                if (target && !graphic && !r.incomplete(*target)) r.problems().add(at, "the object \"" + target->name() + "\" has no Image or Text");
                 else button.setTargetGraphic(graphic);
               })
       .value("normalColor", &Button::setNormalColor)

@@ -292,6 +292,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "onClick": [{"target": "Controller", "method": "choose"}]}}]}]})"}},
                "scenes/bad.json: /objects/1/components/0/fields/onClick/0: \"choose\" on \"Controller\" needs an int "
                "argument, but the binding gives none"},
+        Broken{"UnknownBehaviourIsReportedOnce",
+               {{"scenes/bad.json", R"({"objects": [{"name": "Controller", "components": [{"type": "Prob"}]},
+                   {"name": "Play", "components": [{"type": "Button", "fields": {
+                     "onClick": [{"target": "Controller", "method": "pause"}]}}]},
+                   {"name": "A", "components": [{"type": "Probe", "fields": {"look": "Controller"}}]}],
+                   "overrides": [{"object": "Controller", "component": "Probe", "fields": {}}]})"}},
+               "scenes/bad.json: /objects/0/components/0/type: unknown component type \"Prob\" (did you mean "
+               "\"Probe\"?)"},
         Broken{"AnimatorTrackOfUnknownProperty",
                {{"scenes/bad.json", R"({"objects": [{"name": "Menu", "components": [{"type": "Animator", "fields": {
                    "clips": {"BringToView": {"duration": 1, "tracks": [
