@@ -12,7 +12,7 @@ using presets::synth;
 
 // Renders a one-section jingle and cuts it to a fixed length, fading the
 // echo and reverb tails out over the last `fade` seconds.
-Mono jingle(Song song, double seconds, double fade) {
+Mono jingle(const Song& song, double seconds, double fade) {
   Mono out = toMono(renderSong(song, Ending::RingOut));
   out.resize(samplesFor(seconds), 0.0f);
   fadeEdges(out, 0.0, fade);
@@ -60,7 +60,7 @@ Mono gameOver() {
                             .gate = 1.0f,
                             .baseNote = 55,
                             .patterns = {{"end", ". . x -"}}});
-  return jingle(std::move(song), 1.8, 0.35);
+  return jingle(song, 1.8, 0.35);
 }
 
 Mono powerUp() {
@@ -87,7 +87,7 @@ Mono powerUp() {
                             .reverbSend = 0.3f,
                             .echoSend = 0.3f,
                             .patterns = {{"up", run}}});
-  return jingle(std::move(song), 0.5, 0.12);
+  return jingle(song, 0.5, 0.12);
 }
 
 Mono hiScore() {
@@ -157,7 +157,7 @@ Mono hiScore() {
                             .pan = 0.3f,
                             .reverbSend = 0.2f,
                             .patterns = {{"fanfare", ". . . . . . . . . . . . . . . . X . . . . . . ."}}});
-  return jingle(std::move(song), 2.5, 0.4);
+  return jingle(song, 2.5, 0.4);
 }
 
 }  // namespace bb::soundgen::sounds
