@@ -39,8 +39,8 @@ void decodeEnum(void* slot, const FieldDesc& field, const Value& v, LoadContext&
 Component* pickOn(GameObject& target, const FieldDesc& field, const Value& at, Resolver& r) {
   Component* c = field.pick(target);
   if (!c && !r.incomplete(target)) {
-    r.problems().add(at, "the object \"" + target.name() + "\" has no " +
-                             Registry::global().componentTypeName(field.componentType));
+    r.problems().add(
+        at, "the object \"" + target.name() + "\" has no " + Registry::global().componentTypeName(field.componentType));
   }
   return c;
 }
@@ -75,26 +75,41 @@ void BehaviourType::apply(Component& component, const Value& fields, LoadContext
   }
 }
 
-void BehaviourType::setField(Component& component, const FieldDesc& field, const Value& v,
-                             LoadContext& context) const {
+void BehaviourType::setField(Component& component, const FieldDesc& field, const Value& v, LoadContext& context) const {
   void* slot = field.address(component);
   switch (field.kind) {
-    case FieldKind::Bool: return decodeSlot<bool>(slot, v, context);
-    case FieldKind::Int: return decodeSlot<int32_t>(slot, v, context);
-    case FieldKind::Float: return decodeSlot<float>(slot, v, context);
-    case FieldKind::String: return decodeSlot<std::string>(slot, v, context);
-    case FieldKind::Vec2: return decodeSlot<Vec2>(slot, v, context);
-    case FieldKind::Vec3: return decodeSlot<Vec3>(slot, v, context);
-    case FieldKind::Color: return decodeSlot<Color>(slot, v, context);
-    case FieldKind::IntList: return decodeList<int32_t>(slot, v, context);
-    case FieldKind::FloatList: return decodeList<float>(slot, v, context);
-    case FieldKind::StringList: return decodeList<std::string>(slot, v, context);
-    case FieldKind::ColorList: return decodeList<Color>(slot, v, context);
-    case FieldKind::Sprite: return decodeSlot<Sprite*>(slot, v, context);
-    case FieldKind::SpriteList: return decodeList<Sprite*>(slot, v, context);
-    case FieldKind::AudioClip: return decodeSlot<AudioClip*>(slot, v, context);
-    case FieldKind::AudioClipList: return decodeList<AudioClip*>(slot, v, context);
-    case FieldKind::Enum: return decodeEnum(slot, field, v, context);
+    case FieldKind::Bool:
+      return decodeSlot<bool>(slot, v, context);
+    case FieldKind::Int:
+      return decodeSlot<int32_t>(slot, v, context);
+    case FieldKind::Float:
+      return decodeSlot<float>(slot, v, context);
+    case FieldKind::String:
+      return decodeSlot<std::string>(slot, v, context);
+    case FieldKind::Vec2:
+      return decodeSlot<Vec2>(slot, v, context);
+    case FieldKind::Vec3:
+      return decodeSlot<Vec3>(slot, v, context);
+    case FieldKind::Color:
+      return decodeSlot<Color>(slot, v, context);
+    case FieldKind::IntList:
+      return decodeList<int32_t>(slot, v, context);
+    case FieldKind::FloatList:
+      return decodeList<float>(slot, v, context);
+    case FieldKind::StringList:
+      return decodeList<std::string>(slot, v, context);
+    case FieldKind::ColorList:
+      return decodeList<Color>(slot, v, context);
+    case FieldKind::Sprite:
+      return decodeSlot<Sprite*>(slot, v, context);
+    case FieldKind::SpriteList:
+      return decodeList<Sprite*>(slot, v, context);
+    case FieldKind::AudioClip:
+      return decodeSlot<AudioClip*>(slot, v, context);
+    case FieldKind::AudioClipList:
+      return decodeList<AudioClip*>(slot, v, context);
+    case FieldKind::Enum:
+      return decodeEnum(slot, field, v, context);
     case FieldKind::Object:
       context.defer(component, field.name, [slot, v](Resolver& r) {
         GameObject* target = r.object(v);
@@ -119,7 +134,8 @@ void BehaviourType::setField(Component& component, const FieldDesc& field, const
       });
       return;
     case FieldKind::Component:
-    case FieldKind::ComponentList: return setComponents(component, field, v, context);
+    case FieldKind::ComponentList:
+      return setComponents(component, field, v, context);
   }
 }
 

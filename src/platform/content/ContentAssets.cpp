@@ -29,15 +29,20 @@ void collectFields(const Behaviour& b, Used& used) {
   for (const FieldDesc& f : b.classInfo().fields) {
     void* slot = f.address(component);
     switch (f.kind) {
-      case FieldKind::Sprite: used.sprites.insert(*static_cast<Sprite**>(slot)); break;
+      case FieldKind::Sprite:
+        used.sprites.insert(*static_cast<Sprite**>(slot));
+        break;
       case FieldKind::SpriteList:
         for (Sprite* s : *static_cast<std::vector<Sprite*>*>(slot)) used.sprites.insert(s);
         break;
-      case FieldKind::AudioClip: used.clips.insert(*static_cast<AudioClip**>(slot)); break;
+      case FieldKind::AudioClip:
+        used.clips.insert(*static_cast<AudioClip**>(slot));
+        break;
       case FieldKind::AudioClipList:
         for (AudioClip* c : *static_cast<std::vector<AudioClip*>*>(slot)) used.clips.insert(c);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -46,12 +51,18 @@ Used collectUsed(const Scene& scene) {
   Used used;
   for (const auto& object : scene.objects()) {
     for (const auto& c : object->components()) {
-      if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get())) used.sprites.insert(r->sprite());
-      else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) used.sprites.insert(p->sprite());
-      else if (auto* e = dynamic_cast<const LegacyEmitter*>(c.get())) used.sprites.insert(e->sprite());
-      else if (auto* i = dynamic_cast<const Image*>(c.get())) used.sprites.insert(i->sprite());
-      else if (auto* a = dynamic_cast<const AudioSource*>(c.get())) used.clips.insert(a->clip());
-      else if (c->isBehaviour()) collectFields(static_cast<const Behaviour&>(*c), used);
+      if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get()))
+        used.sprites.insert(r->sprite());
+      else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get()))
+        used.sprites.insert(p->sprite());
+      else if (auto* e = dynamic_cast<const LegacyEmitter*>(c.get()))
+        used.sprites.insert(e->sprite());
+      else if (auto* i = dynamic_cast<const Image*>(c.get()))
+        used.sprites.insert(i->sprite());
+      else if (auto* a = dynamic_cast<const AudioSource*>(c.get()))
+        used.clips.insert(a->clip());
+      else if (c->isBehaviour())
+        collectFields(static_cast<const Behaviour&>(*c), used);
     }
   }
   return used;

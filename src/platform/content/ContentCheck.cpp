@@ -59,7 +59,8 @@ std::vector<std::string> checkAllContent(ContentLibrary& content) {
   for (const std::string& file : content.filesIn("levels")) {
     if (checked.contains(file) || file == "levels/legend.json") continue;
     if (std::optional<LevelDef> level = content.readLevel(file, problems)) {
-      expandLevel(*level, [&](const std::string& name) { return content.brickSize(name, problems); }, problems);
+      expandLevel(
+          *level, [&](const std::string& name) { return content.brickSize(name, problems); }, problems);
     }
   }
   for (const std::string& name : content.templateNames()) {

@@ -114,8 +114,7 @@ std::vector<GameObject*> ContentLibrary::buildInto(Scene& scene, const SceneDef&
   return roots;
 }
 
-GameObject* ContentLibrary::instantiate(Scene& scene, std::string_view templateName, Vec3 position,
-                                        Vec3 eulerDegrees) {
+GameObject* ContentLibrary::instantiate(Scene& scene, std::string_view templateName, Vec3 position, Vec3 eulerDegrees) {
   if (!_templates.contains(templateName) && !templateExists(templateName)) {
     logProblem("instantiate: there is no template \"" + std::string(templateName) + "\" (templates/" +
                std::string(templateName) + ".json)");
@@ -250,8 +249,10 @@ std::optional<Vec2> ContentLibrary::brickSize(const std::string& templateName, P
     name = t->root.templateName;
   }
   Vec2 size{2.4f, 1.0f};
-  if (collider) size = *collider;
-  else if (const Sprite* s = sprite ? _assets.sprite(*sprite) : nullptr) size = s->worldSize();
+  if (collider)
+    size = *collider;
+  else if (const Sprite* s = sprite ? _assets.sprite(*sprite) : nullptr)
+    size = s->worldSize();
   return Vec2{size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
 }
 

@@ -8,8 +8,8 @@
 namespace bb {
 namespace {
 
-const std::vector<std::string> kObjectKeys = {"template", "name",       "tag",      "active",   "position",
-                                              "rotation", "scale",      "components", "children", "overrides"};
+const std::vector<std::string> kObjectKeys = {"template", "name",  "tag",        "active",   "position",
+                                              "rotation", "scale", "components", "children", "overrides"};
 const std::vector<std::string> kComponentKeys = {"type", "fields"};
 const std::vector<std::string> kOverrideKeys = {"object", "component", "index", "fields"};
 const std::vector<std::string> kSceneKeys = {"name", "include", "physics", "objects", "overrides", "level"};
@@ -135,8 +135,10 @@ OverrideDef DefReader::override(const Value& v, bool needsObject, const std::str
   if (const Value* i = v.find("index")) {
     int32_t index = 0;
     if (decode(*i, index, _problems)) {
-      if (index < 0) _problems.add(*i, "the index cannot be negative");
-      else def.index = index;
+      if (index < 0)
+        _problems.add(*i, "the index cannot be negative");
+      else
+        def.index = index;
     }
   }
   if (const Value* f = v.find("fields")) {
@@ -205,8 +207,10 @@ PhysicsLayersDef DefReader::physics(const Value& v) {
       }
       // "Default" always exists, first, whether listed or not.
       if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
-      if (names.size() > 16) _problems.add(*layers, "at most 16 layers are possible, \"Default\" included");
-      else def.layers = names;
+      if (names.size() > 16)
+        _problems.add(*layers, "at most 16 layers are possible, \"Default\" included");
+      else
+        def.layers = names;
     }
   }
   if (const Value* ignore = v.find("ignore")) {

@@ -27,7 +27,7 @@ struct ComponentDef {
 struct OverrideDef {
   std::string object;  // relative to the owner; empty: the owner itself
   std::string component;
-  int index = 0;       // which one, when the object has several of that type
+  int index = 0;  // which one, when the object has several of that type
   Value fields;
   Value at;
 };
@@ -91,7 +91,7 @@ struct LevelDef {
   Vec2 origin{0, 7.5f};                        // x of the grid's centre, y of its top row
   Vec2 cell{2.4f, 1.0f};                       // column and row spacing
   std::vector<BrickChangeDef> changes;
-  std::vector<OverrideDef> overrides;          // on scene objects (the HUD, ...)
+  std::vector<OverrideDef> overrides;  // on scene objects (the HUD, ...)
 };
 
 // A scene file after its includes are merged: objects of the included files

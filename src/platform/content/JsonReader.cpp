@@ -78,8 +78,10 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
       return true;
     }
     Open& top = _open.back();
-    if (top.value.isArray()) top.value.append(std::move(v));
-    else top.value.set(top.key, std::move(v));
+    if (top.value.isArray())
+      top.value.append(std::move(v));
+    else
+      top.value.set(top.key, std::move(v));
     return true;
   }
 

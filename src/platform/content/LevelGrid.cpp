@@ -59,8 +59,10 @@ LegendEntry legendEntry(const Value& v, DefReader& reader, Problems& problems) {
     return entry;
   }
   checkKeys(v, kLegendKeys, problems);
-  if (const Value* t = v.find("template")) decode(*t, entry.templateName, problems);
-  else problems.add(v, "a legend entry needs a \"template\"");
+  if (const Value* t = v.find("template"))
+    decode(*t, entry.templateName, problems);
+  else
+    problems.add(v, "a legend entry needs a \"template\"");
   if (const Value* t = v.find("tag")) {
     std::string tag;
     if (decode(*t, tag, problems)) {
@@ -148,7 +150,8 @@ LevelDef readLevel(const Value& v, const std::map<std::string, LegendEntry>& sha
         int32_t n = 0;
         if (const Value* r = item.find("row"); r && decode(*r, n, problems)) change.row = n;
         if (const Value* c = item.find("column"); c && decode(*c, n, problems)) change.column = n;
-        if (!item.find("row") && !item.find("column")) problems.add(item, "a brick change needs a \"row\" or a \"column\"");
+        if (!item.find("row") && !item.find("column"))
+          problems.add(item, "a brick change needs a \"row\" or a \"column\"");
         checkKeys(item, kChangeKeys, problems);
         if (!item.find("fields") && !item.find("overrides")) {
           problems.add(item, "a brick change needs \"fields\" or \"overrides\"");
@@ -193,14 +196,15 @@ std::vector<ObjectDef> expandLevel(const LevelDef& level, const BrickSizeOf& bri
       if (entry == level.legend.end()) {
         std::vector<std::string> codes;
         for (const auto& [known, unused] : level.legend) codes.push_back(known);
-        problems.add(rowValue, "unknown brick code \"" + code + "\" at " + cellName(row, column) + didYouMean(code, codes));
+        problems.add(rowValue,
+                     "unknown brick code \"" + code + "\" at " + cellName(row, column) + didYouMean(code, codes));
         continue;
       }
       const std::optional<Vec2>& size = sizeOf(code, entry->second);
       if (!size) {
         if (entry->second.templateName.empty()) continue;  // reported when read
-        problems.add(entry->second.at, "unknown template \"" + entry->second.templateName + "\" for the code \"" +
-                                           code + "\"");
+        problems.add(entry->second.at,
+                     "unknown template \"" + entry->second.templateName + "\" for the code \"" + code + "\"");
         continue;
       }
       const Vec2 centre = cellCentre(level, row, column);
@@ -211,12 +215,12 @@ std::vector<ObjectDef> expandLevel(const LevelDef& level, const BrickSizeOf& bri
                                    ", outside the walls at x = -16.6 and 16.6");
       }
       if (centre.y + half.y > kTopWallY + 1e-4f) {
-        problems.add(rowValue, where + " reaches y = " + number(centre.y + half.y) + ", above the top wall at y = " +
-                                   number(kTopWallY));
+        problems.add(rowValue, where + " reaches y = " + number(centre.y + half.y) +
+                                   ", above the top wall at y = " + number(kTopWallY));
       }
       if (centre.y - half.y < kLowestBrickY - 1e-4f) {
-        problems.add(rowValue, where + " reaches y = " + number(centre.y - half.y) + ", below y = " +
-                                   number(kLowestBrickY));
+        problems.add(rowValue,
+                     where + " reaches y = " + number(centre.y - half.y) + ", below y = " + number(kLowestBrickY));
       }
       for (const Placed& other : placed) {
         const float overlapX = (half.x + other.size.x * 0.5f) - std::fabs(centre.x - other.centre.x);
@@ -244,7 +248,8 @@ std::vector<ObjectDef> expandLevel(const LevelDef& level, const BrickSizeOf& bri
 
   for (const BrickChangeDef& change : level.changes) {
     bool hits = false;
-    for (const Placed& p : placed) hits = hits || ((!change.row || *change.row == p.row) && (!change.column || *change.column == p.column));
+    for (const Placed& p : placed)
+      hits = hits || ((!change.row || *change.row == p.row) && (!change.column || *change.column == p.column));
     if (hits) continue;
     std::string which = change.row && change.column ? cellName(*change.row, *change.column)
                         : change.row                ? "row " + std::to_string(*change.row)

@@ -37,8 +37,10 @@ void describePhysicsTypes(ComponentTypes& types) {
               [](Rigidbody2D& body, const Value& v, LoadContext& context) {
                 float mass = 0;
                 if (!decode(v, mass, context.problems())) return;
-                if (mass <= 0) context.problems().add(v, "the mass must be above 0, got " + v.describe());
-                else body.setMass(mass);
+                if (mass <= 0)
+                  context.problems().add(v, "the mass must be above 0, got " + v.describe());
+                else
+                  body.setMass(mass);
               })
       .value("gravityScale", &Rigidbody2D::setGravityScale)
       .value("linearDamping", &Rigidbody2D::setLinearDamping)

@@ -97,8 +97,8 @@ void setColorAnimation(ColorAnimator& a, const Value& v, LoadContext& context) {
   std::vector<Color> colors;
   if (!decode(v, colors, context.problems())) return;
   if (colors.size() > ColorAnimator::kColorCount) {
-    context.problems().add(v, "at most " + std::to_string(ColorAnimator::kColorCount) + " colours, got " +
-                                  std::to_string(colors.size()));
+    context.problems().add(
+        v, "at most " + std::to_string(ColorAnimator::kColorCount) + " colours, got " + std::to_string(colors.size()));
     return;
   }
   a.setColorAnimation(colors);
@@ -133,14 +133,12 @@ void describeRenderTypes(ComponentTypes& types) {
   particles.value("duration", &ParticleSystem::setDuration)
       .value("looping", &ParticleSystem::setLooping)
       .value("playOnAwake", &ParticleSystem::setPlayOnAwake)
-      .custom("startLifetime",
-              [](ParticleSystem& p, const Value& v, LoadContext& c) {
-                setRange(p, &ParticleSystem::setStartLifetime, v, c);
-              })
-      .custom("startSpeed",
-              [](ParticleSystem& p, const Value& v, LoadContext& c) { setRange(p, &ParticleSystem::setStartSpeed, v, c); })
-      .custom("startSize",
-              [](ParticleSystem& p, const Value& v, LoadContext& c) { setRange(p, &ParticleSystem::setStartSize, v, c); })
+      .custom("startLifetime", [](ParticleSystem& p, const Value& v,
+                                  LoadContext& c) { setRange(p, &ParticleSystem::setStartLifetime, v, c); })
+      .custom("startSpeed", [](ParticleSystem& p, const Value& v,
+                               LoadContext& c) { setRange(p, &ParticleSystem::setStartSpeed, v, c); })
+      .custom("startSize", [](ParticleSystem& p, const Value& v,
+                              LoadContext& c) { setRange(p, &ParticleSystem::setStartSize, v, c); })
       .value("startColor", &ParticleSystem::setStartColor)
       .custom("colorOverLifetime", setGradient)
       .value("sizeOverLifetime", &ParticleSystem::setSizeOverLifetime)

@@ -113,8 +113,8 @@ void SceneBuilder::applyOverride(const OverrideDef& o, GameObject* base) {
   ComponentTypes& types = ComponentTypes::global();
   const ComponentType* type = types.find(o.component);
   if (!type) {
-    _context.problems().add(keyOr(o.at, "component"), "unknown component type \"" + o.component + "\"" +
-                                                          didYouMean(o.component, types.names()));
+    _context.problems().add(keyOr(o.at, "component"),
+                            "unknown component type \"" + o.component + "\"" + didYouMean(o.component, types.names()));
     return;
   }
   std::vector<Component*> matching;
@@ -123,8 +123,8 @@ void SceneBuilder::applyOverride(const OverrideDef& o, GameObject* base) {
   }
   if (static_cast<size_t>(o.index) >= matching.size()) {
     if (_context.incomplete(*target)) return;
-    const std::string has = matching.empty() ? "no " + o.component
-                                             : "only " + std::to_string(matching.size()) + " " + o.component;
+    const std::string has =
+        matching.empty() ? "no " + o.component : "only " + std::to_string(matching.size()) + " " + o.component;
     _context.problems().add(keyOr(o.at, "component"), "the object \"" + target->name() + "\" has " + has);
     return;
   }

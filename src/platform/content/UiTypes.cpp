@@ -12,8 +12,7 @@ namespace bb {
 namespace {
 
 // Does a behaviour on `target` answer the binding? Says what is wrong if not.
-bool checkBinding(const GameObject& target, const std::string& method, bool withInt, const Value& at,
-                  Resolver& r) {
+bool checkBinding(const GameObject& target, const std::string& method, bool withInt, const Value& at, Resolver& r) {
   Problems& problems = r.problems();
   if (r.incomplete(target)) return false;
   std::vector<std::string> methods;
@@ -32,8 +31,8 @@ bool checkBinding(const GameObject& target, const std::string& method, bool with
                          (withInt ? "takes no argument, but the binding gives one"
                                   : "needs an int argument, but the binding gives none"));
   } else {
-    problems.add(at, "no behaviour on \"" + target.name() + "\" has a method \"" + method + "\"" +
-                         didYouMean(method, methods));
+    problems.add(
+        at, "no behaviour on \"" + target.name() + "\" has a method \"" + method + "\"" + didYouMean(method, methods));
   }
   return false;
 }
@@ -90,14 +89,16 @@ const std::vector<std::string> kEasings = {"linear", "easeIn", "easeOut", "easeI
 // scale), a number for alpha, true/false for the active flag.
 bool keyValue(const Value& v, UiProperty property, Vec2& out, Problems& problems) {
   switch (property) {
-    case UiProperty::AnchoredPosition: return decode(v, out, problems);
+    case UiProperty::AnchoredPosition:
+      return decode(v, out, problems);
     case UiProperty::Scale:
       if (v.isNumber()) {
         out = {static_cast<float>(v.asNumber()), static_cast<float>(v.asNumber())};
         return true;
       }
       return decode(v, out, problems);
-    case UiProperty::Alpha: return decode(v, out.x, problems);
+    case UiProperty::Alpha:
+      return decode(v, out.x, problems);
     case UiProperty::Active: {
       bool on = false;
       if (!decode(v, on, problems)) return false;
@@ -125,8 +126,10 @@ bool readTrack(const Value& v, UiTrack& track, Problems& problems) {
     return false;
   }
   if (const Value* e = v.find("easing")) {
-    if (decodeName(*e, kEasings, index, problems)) track.easing = static_cast<Easing>(index);
-    else ok = false;
+    if (decodeName(*e, kEasings, index, problems))
+      track.easing = static_cast<Easing>(index);
+    else
+      ok = false;
   }
   if (const Value* f = v.find("fromCurrent")) ok = decode(*f, track.fromCurrent, problems) && ok;
   const Value* keys = v.find("keys");
@@ -142,7 +145,8 @@ bool readTrack(const Value& v, UiTrack& track, Problems& problems) {
     }
     checkKeys(k, {"time", "value"}, problems);
     UiKeyframe key;
-    if (!decode(*k.find("time"), key.time, problems) || !keyValue(*k.find("value"), track.property, key.value, problems)) {
+    if (!decode(*k.find("time"), key.time, problems) ||
+        !keyValue(*k.find("value"), track.property, key.value, problems)) {
       ok = false;
       continue;
     }
@@ -198,8 +202,8 @@ void setClips(Animator& animator, const Value& v, LoadContext& context) {
     for (const Target& t : targets) {
       GameObject* object = context.findPath(&animator.gameObject(), t.path);
       if (!object) {
-        r.problems().add(t.at, "no object at \"" + t.path + "\" below the animator's \"" +
-                                   animator.gameObject().name() + "\"");
+        r.problems().add(
+            t.at, "no object at \"" + t.path + "\" below the animator's \"" + animator.gameObject().name() + "\"");
       } else if (t.needsRect && !object->getComponent<RectTransform>()) {
         r.problems().add(t.at, "the object \"" + object->name() + "\" has no RectTransform to animate");
       }
@@ -264,8 +268,10 @@ void describeUiTypes(ComponentTypes& types) {
       .object("targetGraphic",
               [](Button& button, GameObject* target, const Value& at, Resolver& r) {
                 Graphic* graphic = target ? target->getComponent<Graphic>() : nullptr;
-                if (target && !graphic && !r.incomplete(*target)) r.problems().add(at, "the object \"" + target->name() + "\" has no Image or Text");
-                else button.setTargetGraphic(graphic);
+                if (target && !graphic && !r.incomplete(*target))
+                  r.problems().add(at, "the object \"" + target->name() + "\" has no Image or Text");
+                else
+                  button.setTargetGraphic(graphic);
               })
       .value("normalColor", &Button::setNormalColor)
       .value("highlightedColor", &Button::setHighlightedColor)

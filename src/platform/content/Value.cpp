@@ -63,20 +63,28 @@ const std::string& Value::file() const {
 
 const char* Value::typeName(Type type) {
   switch (type) {
-    case Type::Null: return "null";
-    case Type::Bool: return "a boolean";
-    case Type::Number: return "a number";
-    case Type::String: return "a string";
-    case Type::Array: return "an array";
-    case Type::Object: return "an object";
+    case Type::Null:
+      return "null";
+    case Type::Bool:
+      return "a boolean";
+    case Type::Number:
+      return "a number";
+    case Type::String:
+      return "a string";
+    case Type::Array:
+      return "an array";
+    case Type::Object:
+      return "an object";
   }
   return "a value";
 }
 
 std::string Value::describe() const {
   switch (_type) {
-    case Type::Null: return "null";
-    case Type::Bool: return _bool ? "true" : "false";
+    case Type::Null:
+      return "null";
+    case Type::Bool:
+      return _bool ? "true" : "false";
     case Type::Number: {
       char text[32];
       std::snprintf(text, sizeof text, "%g", _number);
@@ -87,8 +95,10 @@ std::string Value::describe() const {
       if (_string.size() <= kLongest) return "\"" + _string + "\"";
       return "\"" + _string.substr(0, kLongest) + "...\"";
     }
-    case Type::Array: return "an array of " + std::to_string(_items.size());
-    case Type::Object: return "an object";
+    case Type::Array:
+      return "an array of " + std::to_string(_items.size());
+    case Type::Object:
+      return "an object";
   }
   return {};
 }
@@ -96,9 +106,12 @@ std::string Value::describe() const {
 std::string pointerToken(std::string_view key) {
   std::string token;
   for (char c : key) {
-    if (c == '~') token += "~0";
-    else if (c == '/') token += "~1";
-    else token += c;
+    if (c == '~')
+      token += "~0";
+    else if (c == '/')
+      token += "~1";
+    else
+      token += c;
   }
   return token;
 }

@@ -17,9 +17,9 @@ bool decode(const Value& v, bool& out, Problems& problems);
 bool decode(const Value& v, int32_t& out, Problems& problems);
 bool decode(const Value& v, float& out, Problems& problems);
 bool decode(const Value& v, std::string& out, Problems& problems);
-bool decode(const Value& v, Vec2& out, Problems& problems);          // [x, y]
-bool decode(const Value& v, Vec3& out, Problems& problems);          // [x, y] or [x, y, z]
-bool decode(const Value& v, Color& out, Problems& problems);         // [r, g, b], [r, g, b, a] (0..1), "#rrggbb", "#rrggbbaa"
+bool decode(const Value& v, Vec2& out, Problems& problems);   // [x, y]
+bool decode(const Value& v, Vec3& out, Problems& problems);   // [x, y] or [x, y, z]
+bool decode(const Value& v, Color& out, Problems& problems);  // [r, g, b], [r, g, b, a] (0..1), "#rrggbb", "#rrggbbaa"
 bool decodeScale(const Value& v, Vec3& out, Problems& problems);     // a number (uniform), [x, y] or [x, y, z]
 bool decodeRotation(const Value& v, Vec3& out, Problems& problems);  // degrees about z, or [x, y, z]
 
@@ -34,8 +34,10 @@ bool decode(const Value& v, std::vector<T>& out, Problems& problems) {
   bool ok = true;
   for (const Value& item : v.items()) {
     T decoded{};
-    if (decode(item, decoded, problems)) items.push_back(decoded);
-    else ok = false;
+    if (decode(item, decoded, problems))
+      items.push_back(decoded);
+    else
+      ok = false;
   }
   if (ok) out = std::move(items);
   return ok;

@@ -57,8 +57,12 @@ TEST_F(Assets, ClipsComeFromTheAudioFolderOnce) {
   EXPECT_EQ(content().assets().clip("missing"), nullptr);
   // A WAV header of one second of 8 kHz mono 8-bit sound.
   std::string wav = "RIFF";
-  auto le32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff); };
-  auto le16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff); };
+  auto le32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
+  auto le16 = [&](uint16_t v) {
+    for (int i = 0; i < 2; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
   le32(36 + 8000);
   wav += "WAVEfmt ";
   le32(16);

@@ -17,7 +17,7 @@ class ContentCheck : public ContentTest {
     registerTestBehaviours();
     // A PNG as far as its header goes, which is all that loading art reads.
     const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
-                                   'I',  'H', 'D', 'R', 0,    0,    0,    45,  0, 0, 0, 45};
+                                   'I',  'H', 'D', 'R', 0,    0,    0,    45,   0, 0, 0, 45};
     write("art/ball.png", std::string(reinterpret_cast<const char*>(png), sizeof png));
     write("physics.json", R"({"layers": ["Ball", "Brick"], "ignore": [["Ball", "Ball"]]})");
     write("templates/ball.json", R"({"tag": "Ball", "components": [
@@ -53,14 +53,14 @@ TEST_F(ContentCheck, FindsMistakesInEveryKindOfFile) {
 
   EXPECT_THAT(
       checkAllContent(root),
-      UnorderedElementsAre(
-          "build.json: /scenes/3/name: the scene \"splash\" is listed twice",
-          "build.json: /scenes/2/file: no scene file \"scenes/level2.json\"",
-          "levels/level1.json: /grid/0: unknown brick code \"Z\" at row 0, column 1",
-          "scenes/spare.json: /objects/0/tag: unknown tag \"Nope\"",
-          "levels/level9.json: /grid/0: the brick at row 0, column 0 reaches y = -6.5, below y = -5",
-          "templates/cracked.json: /components/0/fields/lives: expected a whole number, got \"many\"",
-          "templates/bad layer.json: /components/0/fields/layer: unknown collision layer \"Wall\" (did you mean \"Ball\"?)"));
+      UnorderedElementsAre("build.json: /scenes/3/name: the scene \"splash\" is listed twice",
+                           "build.json: /scenes/2/file: no scene file \"scenes/level2.json\"",
+                           "levels/level1.json: /grid/0: unknown brick code \"Z\" at row 0, column 1",
+                           "scenes/spare.json: /objects/0/tag: unknown tag \"Nope\"",
+                           "levels/level9.json: /grid/0: the brick at row 0, column 0 reaches y = -6.5, below y = -5",
+                           "templates/cracked.json: /components/0/fields/lives: expected a whole number, got \"many\"",
+                           "templates/bad layer.json: /components/0/fields/layer: unknown collision layer \"Wall\" "
+                           "(did you mean \"Ball\"?)"));
 }
 
 TEST_F(ContentCheck, MissingBuildListIsAProblem) {

@@ -25,8 +25,8 @@ Expanded expand(const std::string& text, std::optional<Vec2> size = Vec2{2.4f, 1
   DefReader reader(problems);
   LevelDef level = readLevel(*v, {}, reader, problems);
   Expanded out;
-  out.bricks = expandLevel(level, [size](const std::string& name) { return name == "nothing" ? std::nullopt : size; },
-                           problems);
+  out.bricks = expandLevel(
+      level, [size](const std::string& name) { return name == "nothing" ? std::nullopt : size; }, problems);
   out.problems = problems.take();
   return out;
 }

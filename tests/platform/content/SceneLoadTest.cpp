@@ -150,7 +150,8 @@ TEST_F(Templates, InstantiateAtPositionAndRotation) {
   LogSink previous = setLogSink([&](std::string_view line) { logged.emplace_back(line); });
   EXPECT_EQ(scene->instantiate("no such thing", {}), nullptr);
   setLogSink(previous);
-  EXPECT_THAT(logged, ElementsAre("instantiate: there is no template \"no such thing\" (templates/no such thing.json)"));
+  EXPECT_THAT(logged,
+              ElementsAre("instantiate: there is no template \"no such thing\" (templates/no such thing.json)"));
 }
 
 TEST_F(Templates, VariantsAndPlacedCopiesLayerTheirValues) {
@@ -181,11 +182,12 @@ TEST_F(SceneLoad, EveryProblemOfAFileIsReportedAndNothingIsCreated) {
   write("scenes/bad.json", R"({"objects": [
       {"name": "A", "components": [{"type": "Probe", "fields": {"lives": 1.5, "label": 3}}]},
       {"name": "B", "colour": "red", "components": [{"type": "Probe", "fields": {"target": "Nobody"}}]}]})");
-  EXPECT_THAT(build("scenes/bad.json"),
-              ElementsAre("scenes/bad.json: /objects/1/colour: unknown key \"colour\"",
-                          "scenes/bad.json: /objects/0/components/0/fields/lives: expected a whole number, got 1.5",
-                          "scenes/bad.json: /objects/0/components/0/fields/label: expected a string, got 3",
-                          "scenes/bad.json: /objects/1/components/0/fields/target: no object at \"Nobody\" in the scene"));
+  EXPECT_THAT(
+      build("scenes/bad.json"),
+      ElementsAre("scenes/bad.json: /objects/1/colour: unknown key \"colour\"",
+                  "scenes/bad.json: /objects/0/components/0/fields/lives: expected a whole number, got 1.5",
+                  "scenes/bad.json: /objects/0/components/0/fields/label: expected a string, got 3",
+                  "scenes/bad.json: /objects/1/components/0/fields/target: no object at \"Nobody\" in the scene"));
   EXPECT_EQ(find("A")->getComponent<Probe>()->created, 0);
 }
 
@@ -232,18 +234,20 @@ INSTANTIATE_TEST_SUITE_P(
                      {"name": "E", "components": [{"type": "Probe", "fields": {"playerY": "x"}}]}]})"},
                 {"scenes/bad.json", R"({"include": ["scenes/level1.json"]})"}},
                "scenes/level1.json: /objects/4/components/0/fields/playerY: expected a number, got \"x\""},
-        Broken{"MissingReference",
-               {{"scenes/bad.json", R"({"objects": [{"name": "HUD", "children": [{"name": "Canvas"}]},
+        Broken{
+            "MissingReference",
+            {{"scenes/bad.json", R"({"objects": [{"name": "HUD", "children": [{"name": "Canvas"}]},
                    {"name": "A", "components": [{"type": "Probe", "fields": {"target": "HUD/Canvas/Score"}}]}]})"}},
-               "scenes/bad.json: /objects/1/components/0/fields/target: no object at \"HUD/Canvas/Score\" in the scene"},
+            "scenes/bad.json: /objects/1/components/0/fields/target: no object at \"HUD/Canvas/Score\" in the scene"},
         Broken{"ReferenceToMissingComponent",
                {{"scenes/bad.json", "{\"objects\": [" + kController + R"(,
                    {"name": "A", "components": [{"type": "Probe", "fields": {"look": "Controller"}}]}]})"}},
                "scenes/bad.json: /objects/1/components/0/fields/look: the object \"Controller\" has no SpriteRenderer"},
-        Broken{"BadSprite",
-               {{"scenes/bad.json", R"({"objects": [{"name": "A", "components": [
+        Broken{
+            "BadSprite",
+            {{"scenes/bad.json", R"({"objects": [{"name": "A", "components": [
                    {"type": "SpriteRenderer", "fields": {"sprite": "bal"}}]}]})"}},
-               "scenes/bad.json: /objects/0/components/0/fields/sprite: unknown sprite \"bal\" (did you mean \"ball\"?)"},
+            "scenes/bad.json: /objects/0/components/0/fields/sprite: unknown sprite \"bal\" (did you mean \"ball\"?)"},
         Broken{"BadClip",
                {{"scenes/bad.json", R"({"objects": [{"name": "A", "components": [
                    {"type": "AudioSource", "fields": {"clip": "plonk"}}]}]})"}},
@@ -253,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
                {{"scenes/bad.json", R"({"objects": [{"template": "bal"}]})"}},
                "scenes/bad.json: /objects/0/template: unknown template \"bal\" (did you mean \"ball\"?)"},
         Broken{"BrokenTemplateFile",
-               {{"templates/cracked.json", R"({"tag": "Ball", "components": [{"type": "Probe", "fields": {"lives": true}}]})"},
+               {{"templates/cracked.json",
+                 R"({"tag": "Ball", "components": [{"type": "Probe", "fields": {"lives": true}}]})"},
                 {"scenes/bad.json", R"({"objects": [{"template": "cracked"}]})"}},
                "templates/cracked.json: /components/0/fields/lives: expected a whole number, got true"},
         Broken{"TemplateContainsItself",
