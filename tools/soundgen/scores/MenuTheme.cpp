@@ -57,7 +57,7 @@ Song menuTheme() {
                             .kind = PartKind::ChordTones,
                             .instrument = synth(presets::bell()),
                             .stepsPerBar = 8,
-                            .gain = 0.16f,
+                            .gain = 0.22f,
                             .pan = 0.45f,
                             .reverbSend = 0.4f,
                             .echoSend = 0.25f,
@@ -122,7 +122,7 @@ Song menuTheme() {
   song.parts.push_back(Part{.name = "hats",
                             .kind = PartKind::Drums,
                             .instrument = drum(DrumSound::ClosedHat),
-                            .gain = 0.45f,
+                            .gain = 0.6f,
                             .pan = -0.3f,
                             .patterns = {{"verse", hatBar}, {"bridge", hatBar}, {"return", hatBar}}});
   return song;

@@ -50,12 +50,12 @@ Patch sawLead() {
 Patch fluteLead() {
   Patch p;
   p.wave = Wave::Triangle;
-  p.wave2 = Wave::Sine;
+  // A little square underneath gives the soft triangle some chip edge.
+  p.wave2 = Wave::Square;
   p.wave2Level = 0.3f;
-  p.wave2Semitones = 12.0f;
   p.noiseLevel = 0.04f;
   p.amp = {0.03, 0.2, 0.85, 0.15};
-  p.cutoffHz = 3000.0f;
+  p.cutoffHz = 5500.0f;
   p.keyTrack = 0.5f;
   p.vibratoCents = 15.0f;
   p.vibratoRate = 5.0f;
@@ -138,7 +138,7 @@ Patch keys() {
   p.wave2Semitones = 12.0f;
   p.detuneCents = 4.0f;
   p.amp = {0.002, 0.9, 0.25, 0.25};
-  p.cutoffHz = 2200.0f;
+  p.cutoffHz = 3500.0f;
   p.filterEnvOctaves = 1.0f;
   p.filterEnv = {0.001, 0.3, 0.0, 0.2};
   p.gain = 0.7f;

@@ -15,7 +15,7 @@ namespace bb::soundgen::presets {
 Patch squareLead();  // classic 50% square with delayed vibrato
 Patch pulseLead();   // thinner 25% pulse, brighter, for fast lines
 Patch sawLead();     // two detuned saws, synth-pop lead
-Patch fluteLead();   // soft triangle with breath, for the menu
+Patch fluteLead();   // soft triangle with a touch of square and breath, for the menu
 // Basses
 Patch pulseBass();  // punchy pulse with a sub octave
 Patch roundBass();  // soft triangle bass
