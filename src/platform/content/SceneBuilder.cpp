@@ -59,6 +59,7 @@ GameObject* SceneBuilder::build(const ObjectDef& def, Transform* parent) {
   if (!collectLayers(def, layers, chain)) return nullptr;
 
   std::vector<const ObjectDef*> outerFirst;
+  outerFirst.reserve(layers.size());
   for (const Layer& l : layers) outerFirst.push_back(l.def);
   const std::optional<std::string>& name = outermost(outerFirst, &ObjectDef::name);
   const std::optional<std::string>& tag = outermost(outerFirst, &ObjectDef::tag);
