@@ -14,6 +14,9 @@ ctest --test-dir build-test --output-on-failure -j"$jobs"
 if [ "${BB_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBB_SANITIZE=ON -DBB_BENCH=OFF
   cmake --build build-asan -j"$jobs"
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE slow
+  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+  # Mesa's GL drivers leave allocations behind at exit: suites that draw
+  # through GL (label "gl") run without the leak check, everything else with it.
+  ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE "slow|gl"
+  ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j"$jobs" -L gl -LE slow
 fi
