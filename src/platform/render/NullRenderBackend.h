@@ -41,6 +41,7 @@ class NullRenderBackend : public RenderBackend {
   void addGlobalLight(Color) override { ++_counts.lights; }
   void addLight(TextureId, Rect, Color) override { ++_counts.lights; }
   void endLightMap() override {}
+  void applyLightMap() override {}
   PixelBuffer readPixels() override { return {}; }
   bool savePng(const std::string&) override { return false; }
 

@@ -29,9 +29,9 @@ struct QuadDraw {
 // SDL_Renderer; the null backend draws nothing (headless runs). All
 // coordinates are output pixels, origin top-left, y down.
 //
-// A frame: beginFrame, world geometry, beginLightMap / addGlobalLight /
-// addLight / endLightMap (multiplied over the world), UI, then readPixels
-// (screenshots) before present.
+// A frame: beginLightMap / addGlobalLight / addLight / endLightMap,
+// beginFrame, world geometry, applyLightMap (multiplied over the world), UI,
+// then readPixels (screenshots) before present.
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
@@ -50,6 +50,10 @@ class RenderBackend {
   virtual TextureId builtinTexture(BuiltinTexture which) = 0;
   // Frees the sprite's pixels; the next draw loads them again.
   virtual void releaseTexture(const Sprite& sprite) = 0;
+  // The page and part of it a texture lives in. Any texture id may be drawn
+  // with (the backend maps coordinates itself); batching code maps to the
+  // page so that images sharing it go in one call.
+  virtual TextureRegion region(TextureId texture) { return {texture}; }
 
   virtual void drawQuad(const QuadDraw& quad) = 0;
   // Triangles (three indices each) over `texture` (0: plain colour). The
@@ -70,13 +74,16 @@ class RenderBackend {
   // Draws text inside `box`, placed by the style's alignments.
   virtual void drawText(std::string_view text, const TextStyle& style, Rect box) = 0;
 
-  // The light map: a layer cleared to `ambient` to which lights add, then
-  // multiplied over everything drawn so far in this frame.
+  // The light map: a layer cleared to `ambient` to which lights add
+  // (begin, add..., end), then multiplied over everything drawn so far by
+  // applyLightMap. Building it before beginFrame lets the frame itself be
+  // drawn in one go, which software GL (llvmpipe) needs to stay fast.
   virtual void beginLightMap(Color ambient) = 0;
   virtual void addGlobalLight(Color color) = 0;
   // A light's gradient texture stretched over `dest`, tinted by `color`.
   virtual void addLight(TextureId gradient, Rect dest, Color color) = 0;
   virtual void endLightMap() = 0;
+  virtual void applyLightMap() = 0;
 
   // The frame drawn so far (call before present).
   virtual PixelBuffer readPixels() = 0;

@@ -9,6 +9,20 @@ namespace bb {
 // A texture of a render backend; 0 is "no texture" (draws plain colour).
 using TextureId = uint32_t;
 
+// Where a texture's pixels are: textures of small sprites share atlas
+// pages, so sprites of different art can be drawn in one batch. `texture`
+// is the page to draw with, u0..u1 and v0..v1 the part of it (0..1) that
+// holds the image.
+struct TextureRegion {
+  TextureId texture = 0;
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  // Every pixel is opaque: drawn without blending when not faded, which is
+  // cheaper for full-screen backgrounds.
+  bool opaque = false;
+  float u(float t) const { return u0 + (u1 - u0) * t; }
+  float v(float t) const { return v0 + (v1 - v0) * t; }
+};
+
 // How a drawing combines with what is already there. Alpha is straight
 // (non-premultiplied) alpha; Additive adds colour x alpha (glows); Multiply
 // scales what is there by the source colour (the light map).

@@ -16,6 +16,7 @@ void WorldBatch::begin(const CameraView& view) {
   _indices.clear();
   _texture = 0;
   _drawCalls = 0;
+  _lastAsked = 0;  // textures may have been released since the last frame
 }
 
 void WorldBatch::flush() {
@@ -30,6 +31,15 @@ TextureId WorldBatch::textureOr(const Sprite* sprite, BuiltinTexture fallback) {
   return sprite ? _backend->texture(*sprite) : _backend->builtinTexture(fallback);
 }
 
+TextureRegion WorldBatch::region(TextureId texture) {
+  // Particles ask for the same texture thousands of times a frame.
+  if (texture != _lastAsked) {
+    _lastAsked = texture;
+    _lastRegion = _backend->region(texture);
+  }
+  return _lastRegion;
+}
+
 void WorldBatch::use(TextureId texture, BlendMode blend) {
   if (texture != _texture || blend != _blend) {
     flush();
@@ -40,7 +50,14 @@ void WorldBatch::use(TextureId texture, BlendMode blend) {
 
 void WorldBatch::quad(TextureId texture, BlendMode blend, const Vec2 (&corners)[4], float u0, float v0,
                       float u1, float v1, Color color) {
-  use(texture, blend);
+  // Images packed into one page join one batch.
+  const TextureRegion where = region(texture);
+  const bool solid = where.opaque && blend == BlendMode::Alpha && color.a >= 1;
+  use(where.texture, solid ? BlendMode::None : blend);
+  u0 = where.u(u0);
+  u1 = where.u(u1);
+  v0 = where.v(v0);
+  v1 = where.v(v1);
   const int base = static_cast<int>(_vertices.size());
   const uint8_t r = colorByte(color.r), g = colorByte(color.g), b = colorByte(color.b), a = colorByte(color.a);
   _vertices.push_back(vertexAt(_view.worldToScreen(corners[0]), r, g, b, a, u0, v1));
@@ -51,15 +68,16 @@ void WorldBatch::quad(TextureId texture, BlendMode blend, const Vec2 (&corners)[
 }
 
 void WorldBatch::square(TextureId texture, BlendMode blend, Vec2 center, float size, Color color) {
-  use(texture, blend);
+  const TextureRegion where = region(texture);
+  use(where.texture, blend);
   const Vec2 c = _view.worldToScreen(center);
   const float h = size * 0.5f * _view.pixelsPerUnit();
   const int base = static_cast<int>(_vertices.size());
   const uint8_t r = colorByte(color.r), g = colorByte(color.g), b = colorByte(color.b), a = colorByte(color.a);
-  _vertices.push_back(Vertex{c.x - h, c.y - h, r, g, b, a, 0, 0});
-  _vertices.push_back(Vertex{c.x + h, c.y - h, r, g, b, a, 1, 0});
-  _vertices.push_back(Vertex{c.x + h, c.y + h, r, g, b, a, 1, 1});
-  _vertices.push_back(Vertex{c.x - h, c.y + h, r, g, b, a, 0, 1});
+  _vertices.push_back(Vertex{c.x - h, c.y - h, r, g, b, a, where.u0, where.v0});
+  _vertices.push_back(Vertex{c.x + h, c.y - h, r, g, b, a, where.u1, where.v0});
+  _vertices.push_back(Vertex{c.x + h, c.y + h, r, g, b, a, where.u1, where.v1});
+  _vertices.push_back(Vertex{c.x - h, c.y + h, r, g, b, a, where.u0, where.v1});
   for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
 }
 

@@ -10,7 +10,7 @@ class RenderBackend;
 class Sprite;
 
 // Collects world-space quads into screen-space triangles and hands runs
-// that share a texture and blend mode to the backend in one call. Buffers
+// that share a texture page and blend mode to the backend in one call. Buffers
 // grow to the largest frame once and are reused after.
 class WorldBatch {
  public:
@@ -37,6 +37,7 @@ class WorldBatch {
 
  private:
   void use(TextureId texture, BlendMode blend);
+  TextureRegion region(TextureId texture);
 
   RenderBackend* _backend;
   CameraView _view;
@@ -45,6 +46,8 @@ class WorldBatch {
   std::vector<Vertex> _vertices;
   std::vector<int> _indices;
   int _drawCalls = 0;
+  TextureId _lastAsked = 0;
+  TextureRegion _lastRegion;
 };
 
 }  // namespace bb

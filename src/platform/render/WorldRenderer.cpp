@@ -19,9 +19,13 @@ void WorldRenderer::draw(Scene& scene) {
     return;
   }
   const CameraView view = camera->view(_backend->outputSize());
-  _backend->beginFrame(camera->backgroundColor());
-
   RenderList& list = scene.system<RenderList>();
+  // A light map that is white everywhere would change nothing.
+  const bool lit = list.usesLightMap() && !fullyLit(list);
+  if (lit) buildLightMap(list, view);
+  _stats.lightMap = lit;
+
+  _backend->beginFrame(camera->backgroundColor());
   const Rect visible = view.worldRect();
   _batch.begin(view);
   for (Renderer* renderer : list.renderers()) {
@@ -39,12 +43,20 @@ void WorldRenderer::draw(Scene& scene) {
   }
   _batch.flush();
   _stats.drawCalls = _batch.drawCalls();
-
-  if (list.usesLightMap()) drawLightMap(scene, view);
+  if (lit) _backend->applyLightMap();
 }
 
-void WorldRenderer::drawLightMap(Scene& scene, const CameraView& view) {
-  RenderList& list = scene.system<RenderList>();
+bool WorldRenderer::fullyLit(const RenderList& list) {
+  Color sum = list.ambient();
+  for (const PointLight* light : list.lights()) {
+    if (!light->enabled() || !light->global() || !light->gameObject().activeInHierarchy()) continue;
+    const Color c = light->contribution();
+    sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 1};
+  }
+  return sum.r >= 1 && sum.g >= 1 && sum.b >= 1;
+}
+
+void WorldRenderer::buildLightMap(const RenderList& list, const CameraView& view) {
   const TextureId gradient =
       _lightSprite ? _backend->texture(*_lightSprite) : _backend->builtinTexture(BuiltinTexture::RadialGradient);
   const Rect visible = view.worldRect();

@@ -4,13 +4,15 @@
 namespace bb {
 
 class RenderBackend;
+class RenderList;
 class Scene;
 class Sprite;
 
-// Draws one frame of a scene's world: clears to the main camera's
+// Draws one frame of a scene's world: builds the light map when the scene
+// uses one and it is not white everywhere, clears to the main camera's
 // background, draws every enabled renderer of an active object that is in
-// view, in sorting order, then multiplies the light map over it when the
-// scene uses one. The UI pass and present come after.
+// view, in sorting order, then multiplies the light map over it. The UI
+// pass and present come after.
 class WorldRenderer {
  public:
   struct Stats {
@@ -18,6 +20,7 @@ class WorldRenderer {
     int culled = 0;  // renderers skipped as out of view
     int lights = 0;  // lights added to the light map
     int drawCalls = 0;
+    bool lightMap = false;  // drawn through the light map (not when fully lit)
   };
 
   explicit WorldRenderer(RenderBackend& backend) : _backend(&backend), _batch(backend) {}
@@ -30,7 +33,8 @@ class WorldRenderer {
   const Stats& lastStats() const { return _stats; }
 
  private:
-  void drawLightMap(Scene& scene, const CameraView& view);
+  static bool fullyLit(const RenderList& list);
+  void buildLightMap(const RenderList& list, const CameraView& view);
 
   RenderBackend* _backend;
   WorldBatch _batch;

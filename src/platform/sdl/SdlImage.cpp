@@ -53,17 +53,32 @@ void bleedColorIntoTransparent(SDL_Surface* surface) {
   }
 }
 
-SDL_Texture* linearTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-  if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+}  // namespace
+
+uint32_t preferredTextureFormat(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return SDL_PIXELFORMAT_ARGB8888;
+  const uint32_t wanted = (info.flags & SDL_RENDERER_SOFTWARE) ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888;
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+    if (info.texture_formats[i] == wanted) return wanted;
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
+SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, uint32_t format) {
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+  if (!converted) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
+  if (texture) {
+    SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  SDL_FreeSurface(converted);
   return texture;
 }
 
-}  // namespace
-
-SDL_Texture* loadPngTexture(SDL_Renderer* renderer, const std::string& path) {
+SDL_Surface* loadPngSurface(const std::string& path) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
     logProblem("cannot load image " + path + ": " + IMG_GetError());
@@ -78,13 +93,10 @@ SDL_Texture* loadPngTexture(SDL_Renderer* renderer, const std::string& path) {
   SDL_LockSurface(rgba);
   bleedColorIntoTransparent(rgba);
   SDL_UnlockSurface(rgba);
-  SDL_Texture* texture = linearTexture(renderer, rgba);
-  SDL_FreeSurface(rgba);
-  if (!texture) logProblem("cannot make a texture of " + path + ": " + SDL_GetError());
-  return texture;
+  return rgba;
 }
 
-SDL_Texture* makeAlphaTexture(SDL_Renderer* renderer, int width, int height, const uint8_t* alpha) {
+SDL_Surface* makeAlphaSurface(int width, int height, const uint8_t* alpha) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return nullptr;
   SDL_LockSurface(surface);
@@ -96,9 +108,7 @@ SDL_Texture* makeAlphaTexture(SDL_Renderer* renderer, int width, int height, con
     }
   }
   SDL_UnlockSurface(surface);
-  SDL_Texture* texture = linearTexture(renderer, surface);
-  SDL_FreeSurface(surface);
-  return texture;
+  return surface;
 }
 
 bool savePngImage(const PixelBuffer& image, const std::string& path) {

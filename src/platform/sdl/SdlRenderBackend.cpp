@@ -11,6 +11,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/sdl/SdlImage.h"
 #include "platform/sdl/SdlText.h"
+#include "platform/sdl/SdlTextures.h"
 
 namespace bb {
 
@@ -118,15 +119,15 @@ bool SdlRenderBackend::start(const SdlRenderOptions& options) {
   SDL_RendererInfo info;
   SDL_GetRendererInfo(_renderer, &info);
   _driverName = info.name;
-  _text = std::make_unique<SdlTextCache>(_renderer, options.textCacheEntries);
+  _textureFormat = preferredTextureFormat(_renderer);
+  _textures = std::make_unique<SdlTextures>(_renderer, _textureFormat);
+  _text = std::make_unique<SdlTextCache>(_renderer, options.textCacheEntries, _textureFormat);
   return true;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
   _text.reset();
-  for (SDL_Texture* texture : _textures) {
-    if (texture) SDL_DestroyTexture(texture);
-  }
+  _textures.reset();
   if (_lightMap) SDL_DestroyTexture(_lightMap);
   if (_renderer) SDL_DestroyRenderer(_renderer);
   if (_window) SDL_DestroyWindow(_window);
@@ -148,77 +149,69 @@ void SdlRenderBackend::beginFrame(Color clear) {
 
 void SdlRenderBackend::present() { SDL_RenderPresent(_renderer); }
 
-SDL_Texture* SdlRenderBackend::sdlTexture(TextureId id) const {
-  return id > 0 && id <= _textures.size() ? _textures[id - 1] : nullptr;
-}
-
-TextureId SdlRenderBackend::adopt(SDL_Texture* texture) {
-  if (!_freeIds.empty()) {
-    const TextureId id = _freeIds.back();
-    _freeIds.pop_back();
-    _textures[id - 1] = texture;
-    return id;
-  }
-  _textures.push_back(texture);
-  return static_cast<TextureId>(_textures.size());
-}
-
 TextureId SdlRenderBackend::texture(const Sprite& sprite) {
   Sprite::TextureSlot& slot = sprite.textureSlot();
   if (slot.backend == _serial) return slot.id;
-  SDL_Texture* loaded = loadPngTexture(_renderer, sprite.path());
+  SDL_Surface* pixels = loadPngSurface(sprite.path());
   // A failed load is remembered as id 0, so it is reported once, not per frame.
-  slot = {_serial, loaded ? adopt(loaded) : 0};
+  slot = {_serial, pixels ? _textures->add(pixels) : 0};
+  SDL_FreeSurface(pixels);
   return slot.id;
 }
 
 TextureId SdlRenderBackend::builtinTexture(BuiltinTexture which) {
   TextureId& id = _builtins[static_cast<int>(which)];
   if (id) return id;
-  SDL_Texture* made = nullptr;
+  SDL_Surface* pixels = nullptr;
   switch (which) {
     case BuiltinTexture::White: {
       const uint8_t opaque = 255;
-      made = makeAlphaTexture(_renderer, 1, 1, &opaque);
+      pixels = makeAlphaSurface(1, 1, &opaque);
       break;
     }
     case BuiltinTexture::RadialGradient: {
       constexpr int kSize = 128;
-      made = makeAlphaTexture(_renderer, kSize, kSize, radialGradient(kSize).data());
+      pixels = makeAlphaSurface(kSize, kSize, radialGradient(kSize).data());
       break;
     }
   }
-  if (made) id = adopt(made);
+  if (pixels) id = _textures->add(pixels);
+  SDL_FreeSurface(pixels);
   return id;
 }
 
 void SdlRenderBackend::releaseTexture(const Sprite& sprite) {
   Sprite::TextureSlot& slot = sprite.textureSlot();
   if (slot.backend != _serial) return;
-  if (SDL_Texture* texture = sdlTexture(slot.id)) {
-    SDL_DestroyTexture(texture);
-    _textures[slot.id - 1] = nullptr;
-    _freeIds.push_back(slot.id);
-  }
+  _textures->release(slot.id);
   slot = {};
 }
 
+TextureRegion SdlRenderBackend::region(TextureId texture) {
+  const SdlTextures::Entry* entry = _textures->find(texture);
+  return entry ? entry->region : TextureRegion{texture};
+}
+
 void SdlRenderBackend::drawQuad(const QuadDraw& quad) {
-  SDL_Texture* texture = sdlTexture(quad.texture ? quad.texture : builtinTexture(BuiltinTexture::White));
-  if (!texture) return;
+  const SdlTextures::Entry* entry =
+      _textures->find(quad.texture ? quad.texture : builtinTexture(BuiltinTexture::White));
+  if (!entry) return;
+  SDL_Texture* texture = entry->texture;
   SDL_SetTextureBlendMode(texture, sdlBlend(quad.blend));
   SDL_SetTextureColorMod(texture, colorByte(quad.color.r), colorByte(quad.color.g), colorByte(quad.color.b));
   SDL_SetTextureAlphaMod(texture, colorByte(quad.color.a));
-  SDL_Rect source;
+  // Source pixels are the image's own; packed images sit inside a page.
+  SDL_Rect source{entry->x, entry->y, entry->width, entry->height};
   if (quad.source) {
-    source = {static_cast<int>(std::lround(quad.source->x)), static_cast<int>(std::lround(quad.source->y)),
+    source = {entry->x + static_cast<int>(std::lround(quad.source->x)),
+              entry->y + static_cast<int>(std::lround(quad.source->y)),
               static_cast<int>(std::lround(quad.source->w)), static_cast<int>(std::lround(quad.source->h))};
   }
   const SDL_FRect dest = toSdl(quad.dest);
   SDL_FPoint center{quad.dest.w * 0.5f, quad.dest.h * 0.5f};
   if (quad.center) center = {quad.center->x, quad.center->y};
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(_renderer, texture, quad.source ? &source : nullptr, &dest, quad.angleDegrees, &center,
+  SDL_RenderCopyExF(_renderer, texture, &source, &dest, quad.angleDegrees, &center,
                     static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
@@ -227,10 +220,19 @@ void SdlRenderBackend::drawQuad(const QuadDraw& quad) {
 void SdlRenderBackend::drawGeometry(TextureId textureId, std::span<const Vertex> vertices,
                                     std::span<const int> indices, BlendMode blend) {
   if (vertices.empty() || indices.empty()) return;
-  SDL_Texture* texture = sdlTexture(textureId ? textureId : builtinTexture(BuiltinTexture::White));
-  if (!texture) return;
-  SDL_SetTextureBlendMode(texture, sdlBlend(blend));
-  SDL_RenderGeometry(_renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+  const SdlTextures::Entry* entry = _textures->find(textureId ? textureId : builtinTexture(BuiltinTexture::White));
+  if (!entry) return;
+  if (entry->packed) {
+    // Coordinates over the image become coordinates over its page.
+    _mapped.assign(vertices.begin(), vertices.end());
+    for (Vertex& v : _mapped) {
+      v.u = entry->region.u(v.u);
+      v.v = entry->region.v(v.v);
+    }
+    vertices = _mapped;
+  }
+  SDL_SetTextureBlendMode(entry->texture, sdlBlend(blend));
+  SDL_RenderGeometry(_renderer, entry->texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
@@ -296,7 +298,7 @@ void SdlRenderBackend::beginLightMap(Color ambient) {
                     std::max(1, static_cast<int>(std::ceil(out.height * _lightMapScale)))};
   if (!_lightMap || want.width != _lightMapSize.width || want.height != _lightMapSize.height) {
     if (_lightMap) SDL_DestroyTexture(_lightMap);
-    _lightMap = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, want.width,
+    _lightMap = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_TARGET, want.width,
                                   want.height);
     _lightMapSize = want;
     if (!_lightMap) {
@@ -326,18 +328,19 @@ void SdlRenderBackend::addGlobalLight(Color color) {
 
 void SdlRenderBackend::addLight(TextureId gradient, Rect dest, Color color) {
   if (!_inLightMap) return;
-  if (gradient != _lightTexture) {
+  const TextureRegion where = region(gradient);
+  if (where.texture != _lightTexture) {
     flushLights();
-    _lightTexture = gradient;
+    _lightTexture = where.texture;
   }
   const float s = _lightMapScale;
   const float x0 = dest.x * s, y0 = dest.y * s, x1 = (dest.x + dest.w) * s, y1 = (dest.y + dest.h) * s;
   const uint8_t r = colorByte(color.r), g = colorByte(color.g), b = colorByte(color.b), a = colorByte(color.a);
   const int base = static_cast<int>(_lightVertices.size());
-  _lightVertices.push_back({x0, y0, r, g, b, a, 0, 0});
-  _lightVertices.push_back({x1, y0, r, g, b, a, 1, 0});
-  _lightVertices.push_back({x1, y1, r, g, b, a, 1, 1});
-  _lightVertices.push_back({x0, y1, r, g, b, a, 0, 1});
+  _lightVertices.push_back({x0, y0, r, g, b, a, where.u0, where.v0});
+  _lightVertices.push_back({x1, y0, r, g, b, a, where.u1, where.v0});
+  _lightVertices.push_back({x1, y1, r, g, b, a, where.u1, where.v1});
+  _lightVertices.push_back({x0, y1, r, g, b, a, where.u0, where.v1});
   for (int i : {0, 1, 2, 0, 2, 3}) _lightIndices.push_back(base + i);
 }
 
@@ -351,7 +354,13 @@ void SdlRenderBackend::endLightMap() {
   if (!_inLightMap) return;
   flushLights();
   _inLightMap = false;
+  _lightMapReady = true;
   SDL_SetRenderTarget(_renderer, nullptr);
+}
+
+void SdlRenderBackend::applyLightMap() {
+  if (!_lightMapReady) return;
+  _lightMapReady = false;
   SDL_RenderCopy(_renderer, _lightMap, nullptr, nullptr);
 }
 
@@ -366,6 +375,13 @@ PixelBuffer SdlRenderBackend::readPixels() {
     return {};
   }
   return image;
+}
+
+void SdlRenderBackend::finish() {
+  // Reading a pixel back is the one portable way SDL offers to wait.
+  const SDL_Rect one{0, 0, 1, 1};
+  uint32_t pixel = 0;
+  SDL_RenderReadPixels(_renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
 }
 
 bool SdlRenderBackend::savePng(const std::string& path) { return savePngImage(readPixels(), path); }

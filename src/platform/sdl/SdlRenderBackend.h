@@ -12,6 +12,7 @@ struct SDL_Texture;
 namespace bb {
 
 class SdlTextCache;
+class SdlTextures;
 
 struct SdlRenderOptions {
   std::string title = "Brick Breaker";
@@ -31,7 +32,7 @@ struct SdlRenderOptions {
 // The RenderBackend over SDL_Renderer. Owns the window and the renderer;
 // textures are made from a sprite's PNG on first use (with the colour of
 // transparent pixels bled from their neighbours, so linear filtering shows
-// no dark fringes). Headless runs use SDL_VIDEODRIVER=offscreen: GL then
+// no dark fringes), small ones packed into shared pages. Headless runs use SDL_VIDEODRIVER=offscreen: GL then
 // goes through EGL, and the software renderer is used when GL is missing.
 class SdlRenderBackend : public RenderBackend {
  public:
@@ -51,6 +52,7 @@ class SdlRenderBackend : public RenderBackend {
   TextureId texture(const Sprite& sprite) override;
   TextureId builtinTexture(BuiltinTexture which) override;
   void releaseTexture(const Sprite& sprite) override;
+  TextureRegion region(TextureId texture) override;
 
   void drawQuad(const QuadDraw& quad) override;
   void drawGeometry(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -65,35 +67,40 @@ class SdlRenderBackend : public RenderBackend {
   void addGlobalLight(Color color) override;
   void addLight(TextureId gradient, Rect dest, Color color) override;
   void endLightMap() override;
+  void applyLightMap() override;
 
   PixelBuffer readPixels() override;
+  // Waits until everything drawn so far has reached the frame. A headless
+  // GL surface may never be shown, and software GL then defers (or skips)
+  // the drawing; benchmarks call this to time the real work.
+  void finish();
   bool savePng(const std::string& path) override;
 
  private:
   SdlRenderBackend() = default;
   bool start(const SdlRenderOptions& options);
-  SDL_Texture* sdlTexture(TextureId id) const;
-  TextureId adopt(SDL_Texture* texture);
   void flushLights();
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   std::string _driverName;
+  uint32_t _textureFormat = 0;  // an SDL_PixelFormatEnum
   uint32_t _serial = 0;  // tells sprites' cached textures of this backend from others'
-  std::vector<SDL_Texture*> _textures;  // by TextureId - 1; null once released
-  std::vector<TextureId> _freeIds;
+  std::unique_ptr<SdlTextures> _textures;
   TextureId _builtins[2] = {0, 0};
+  std::vector<Vertex> _mapped;  // geometry of a packed image, mapped to its page
   std::unique_ptr<SdlTextCache> _text;
 
   // The light map: a render target at a fraction of the output size (light
   // is smooth), drawn in one batch.
   SDL_Texture* _lightMap = nullptr;
   Screen _lightMapSize{0, 0};
-  float _lightMapScale = 0.5f;
+  float _lightMapScale = 0.25f;
   TextureId _lightTexture = 0;
   std::vector<Vertex> _lightVertices;
   std::vector<int> _lightIndices;
   bool _inLightMap = false;
+  bool _lightMapReady = false;  // built this frame, not yet applied
   bool _videoStarted = false;
 };
 

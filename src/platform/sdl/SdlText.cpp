@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlImage.h"
 
 namespace bb {
 namespace {
@@ -33,8 +34,8 @@ bool multiLine(std::string_view text, const TextStyle& style) {
 }
 }  // namespace
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, size_t capacity)
-    : _renderer(renderer), _capacity(std::max<size_t>(capacity, 1)) {
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, size_t capacity, uint32_t textureFormat)
+    : _renderer(renderer), _textureFormat(textureFormat), _capacity(std::max<size_t>(capacity, 1)) {
   if (TTF_Init() != 0) logProblem(std::string("text is unavailable: ") + TTF_GetError());
 }
 
@@ -101,12 +102,10 @@ const SdlTextCache::Entry* SdlTextCache::get(std::string_view text, const TextSt
   }
   if (!surface) return nullptr;
   ++_renders;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+  SDL_Texture* texture = makeTexture(_renderer, surface, _textureFormat);
   Entry entry{texture, surface->w, surface->h};
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 
   _lru.push_front(Cached{key, entry});
   _entries.emplace(key, _lru.begin());

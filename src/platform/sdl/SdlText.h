@@ -27,7 +27,7 @@ class SdlTextCache {
     int height = 0;
   };
 
-  SdlTextCache(SDL_Renderer* renderer, size_t capacity);
+  SdlTextCache(SDL_Renderer* renderer, size_t capacity, uint32_t textureFormat);
   ~SdlTextCache();
   SdlTextCache(const SdlTextCache&) = delete;
   SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -51,6 +51,7 @@ class SdlTextCache {
   static std::string keyOf(std::string_view text, const TextStyle& style, bool outline);
 
   SDL_Renderer* _renderer;
+  uint32_t _textureFormat;
   size_t _capacity;
   uint64_t _renders = 0;
   std::list<Cached> _lru;  // most recent first

@@ -184,8 +184,52 @@ TEST_P(SdlSceneTest, FilteredEdgesShowNoDarkFringe) {
   backend->present();
 }
 
+TEST_P(SdlSceneTest, PackedSpritesShareACallAndKeepTheirOwnPixels) {
+  // Solid squares packed side by side: magnified with filtering, none may
+  // pick up its neighbour's colour at its edges.
+  const Color colours[] = {{1, 0, 0, 1}, {0, 0, 1, 1}, {0, 1, 0, 1}};
+  std::vector<std::unique_ptr<Sprite>> sprites;
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = "solid" + std::to_string(i);
+    sprites.push_back(Sprite::fromPng(name, writeSquare(folder, name, 8, 0, colours[i])));
+    GameObject& o = f.make(name, {-7.f + 7 * i, 0, 0});
+    o.transform().setLocalScale({40, 40, 1});  // 5 x 5 units
+    o.addComponent<SpriteRenderer>().setSprite(sprites.back().get());
+    RenderFixture::ready(o);
+  }
+  WorldRenderer world(*backend);
+  world.draw(*f.scene);
+  EXPECT_EQ(world.lastStats().drawCalls, 1);
+  const PixelBuffer frame = backend->readPixels();
+  for (int i = 0; i < 3; ++i) {
+    for (float dx : {-2.45f, 0.f, 2.45f}) {
+      for (float dy : {-2.45f, 2.45f}) {
+        const Color c = at(frame, {-7.f + 7 * i + dx, dy});
+        EXPECT_NEAR(c.r, colours[i].r, 0.02f) << "sprite " << i << " at " << dx << ", " << dy;
+        EXPECT_NEAR(c.g, colours[i].g, 0.02f) << "sprite " << i << " at " << dx << ", " << dy;
+        EXPECT_NEAR(c.b, colours[i].b, 0.02f) << "sprite " << i << " at " << dx << ", " << dy;
+      }
+    }
+  }
+
+  // The UI draws images by pixel rectangles, of the image, not of the page.
+  backend->releaseTexture(*sprites[1]);
+  backend->beginFrame({0, 0, 0, 1});
+  QuadDraw quad;
+  quad.texture = backend->texture(*sprites[1]);
+  quad.source = Rect{4, 0, 4, 8};
+  quad.dest = {10, 10, 40, 40};
+  backend->drawQuad(quad);
+  backend->drawNineSlice(*sprites[2], {100, 10, 60, 30}, {1, 1, 1, 0.5f});
+  const PixelBuffer ui = backend->readPixels();
+  EXPECT_NEAR(ui.pixel(30, 30).b, 1, 0.02f);
+  EXPECT_NEAR(ui.pixel(30, 30).r, 0, 0.02f);
+  EXPECT_NEAR(ui.pixel(130, 25).g, 0.5f, 0.03f) << "half faded over black";
+  backend->present();
+}
+
 TEST_P(SdlSceneTest, TextIsRasterisedOnceAndTheLeastRecentlyUsedGoesFirst) {
-  SdlTextCache cache(backend->renderer(), 3);
+  SdlTextCache cache(backend->renderer(), 3, preferredTextureFormat(backend->renderer()));
   TextStyle style;
   const auto* first = cache.get("0001", style, false);
   ASSERT_NE(first, nullptr);

@@ -101,6 +101,7 @@ TEST(WorldRendererLights, LightMapOnlyOnceTheSceneHasLightsAndOnlyLightsThatAreO
   GameObject& level = f.make("Level Light");
   PointLight& global = level.addComponent<PointLight>();
   global.setGlobal(true);
+  global.setColor({0.5f, 0.5f, 0.5f, 1});
   RenderFixture::ready(level);
   GameObject& ball = f.make("ball", {1, 2, 0});
   PointLight& carried = ball.addComponent<PointLight>();
@@ -113,8 +114,15 @@ TEST(WorldRendererLights, LightMapOnlyOnceTheSceneHasLightsAndOnlyLightsThatAreO
   ASSERT_EQ(f.backend.lightRects.size(), 1u);
   EXPECT_EQ(f.backend.lightRects[0], (Rect{640 - 36, 360 - 144, 144, 144}));
 
+  global.setIntensity(2);  // white everywhere: the light map would change nothing
+  f.backend.lightRects.clear();
+  f.world.draw(*f.scene);
+  EXPECT_FALSE(f.world.lastStats().lightMap);
+  EXPECT_TRUE(f.backend.lightRects.empty());
+
   global.setEnabled(false);
   f.world.draw(*f.scene);
+  EXPECT_TRUE(f.world.lastStats().lightMap);
   EXPECT_EQ(f.world.lastStats().lights, 1);
   ball.setActive(false);
   level.setActive(false);
