@@ -38,14 +38,24 @@ void ImguiContext::begin(ImguiPointers pointers, Screen screen) {
   _frames.clear();
   _ordinals.clear();
   _activeSeen = false;
-  beginScreen(nullptr);
+  _owner = nullptr;
+  _screenStart = 0;
+  _depth = _screenDepths[nullptr];
+  _skin = &_builtin;
 }
 
 void ImguiContext::beginScreen(const void* owner) {
+  endScreen();
   _owner = owner;
-  _depth = 0;
+  _screenStart = _items.size();
+  _depth = _screenDepths[owner];
   _skin = &_builtin;
+}
+
+void ImguiContext::endScreen() {
   _frames.clear();
+  _screenDepths[_owner] = _depth;
+  for (size_t i = _screenStart; i < _items.size(); ++i) _items[i].depth = _depth;
 }
 
 bool ImguiContext::useSkin(std::string_view name) {
@@ -65,7 +75,7 @@ const ImguiStyle& ImguiContext::resolve(ImguiStyleRef ref, ImguiStyle& fallback)
 int ImguiContext::add(Drawn::Kind kind, Rect rect, const ImguiContent& content, const ImguiStyle& style) {
   Item item;
   item.kind = kind;
-  item.depth = _depth;
+  item.owner = _owner;
   item.rect = rect;
   if (!_frames.empty()) {
     const Frame& f = _frames.back();
@@ -99,9 +109,7 @@ void ImguiContext::window(int id, Rect rect, const WindowContent& content, std::
   const Item& item = _items[static_cast<size_t>(index)];
   const Rect area = intersect(item.clip, item.rect);
   _frames.push_back({index, id, {item.rect.x, item.rect.y}, area});
-  const int savedDepth = _depth;
   if (content) content(id);
-  _depth = savedDepth;
   _frames.pop_back();
 }
 
@@ -127,6 +135,7 @@ bool ImguiContext::toggle(Rect rect, bool value, const ImguiContent& content, Im
 }
 
 void ImguiContext::end() {
+  endScreen();
   order();
   // The press a widget held ends with its pointer, or when the widget is gone.
   if (_active) {
@@ -136,49 +145,60 @@ void ImguiContext::end() {
   if (!_active) {
     for (const ImguiPointers::Pointer& p : _pointers.pointers) {
       if (!p.pressed) continue;
-      if (auto hit = topmostAt(p.position)) {
+      if (auto hit = pressTarget(p.position)) {
         _active = Active{*hit, p.id};
         break;
       }
     }
   }
   resolveStates();
-  _frames.clear();
 }
 
 void ImguiContext::order() {
-  // Children of each window (and of the top level, at index 0) in call
-  // order, then bottom to top: higher depth first, call order within one.
-  std::vector<std::vector<int>> children(_items.size() + 1);
-  for (size_t i = 0; i < _items.size(); ++i) children[static_cast<size_t>(_items[i].parent + 1)].push_back(static_cast<int>(i));
-  for (auto& list : children) {
-    std::stable_sort(list.begin(), list.end(), [this](int a, int b) {
-      return _items[static_cast<size_t>(a)].depth > _items[static_cast<size_t>(b)].depth;
-    });
-  }
-  _drawOrder.clear();
-  auto flatten = [&](auto& self, int parent) -> void {
-    for (int i : children[static_cast<size_t>(parent + 1)]) {
-      _drawOrder.push_back(i);
-      if (_items[static_cast<size_t>(i)].kind == Drawn::Kind::Window) self(self, i);
-    }
-  };
-  flatten(flatten, -1);
+  // Screens bottom to top: higher depth first, then in the order they ran.
+  // A screen's items are already in draw order: each window before its
+  // content, everything else in call order.
+  _drawOrder.resize(_items.size());
+  for (size_t i = 0; i < _items.size(); ++i) _drawOrder[i] = static_cast<int>(i);
+  std::stable_sort(_drawOrder.begin(), _drawOrder.end(), [this](int a, int b) {
+    return _items[static_cast<size_t>(a)].depth > _items[static_cast<size_t>(b)].depth;
+  });
 }
 
-std::optional<ImguiWidgetId> ImguiContext::topmostAt(Vec2 point) const {
+// Is the item inside the window `parent` of screen `owner` (or nested
+// deeper in it)?
+bool ImguiContext::within(const Item& item, const void* owner, int parent) const {
+  if (item.owner != owner) return false;
+  for (int p = item.parent; p != -1; p = _items[static_cast<size_t>(p)].parent) {
+    if (p == parent) return true;
+  }
+  return parent == -1;
+}
+
+std::optional<ImguiWidgetId> ImguiContext::pressTarget(Vec2 point) const {
+  // The topmost hit decides the screen and window; there the earliest
+  // widget called under the point wins, back to a window that covers it.
   for (auto it = _drawOrder.rbegin(); it != _drawOrder.rend(); ++it) {
-    const Item& item = _items[static_cast<size_t>(*it)];
-    if (!inside(item.rect, item.clip, point)) continue;
-    if (interactive(item.kind)) return item.id;
-    if (item.kind == Drawn::Kind::Window) return std::nullopt;
+    const Item& hit = _items[static_cast<size_t>(*it)];
+    if (!inside(hit.rect, hit.clip, point)) continue;
+    if (hit.kind == Drawn::Kind::Window) return std::nullopt;
+    if (!interactive(hit.kind)) continue;
+    const Item* chosen = &hit;
+    for (auto back = std::next(it); back != _drawOrder.rend(); ++back) {
+      const Item& item = _items[static_cast<size_t>(*back)];
+      if (!within(item, hit.owner, hit.parent)) break;
+      if (item.parent != hit.parent || !inside(item.rect, item.clip, point)) continue;
+      if (item.kind == Drawn::Kind::Window) break;
+      if (interactive(item.kind)) chosen = &item;
+    }
+    return chosen->id;
   }
   return std::nullopt;
 }
 
 void ImguiContext::resolveStates() {
   std::optional<ImguiWidgetId> hot;
-  if (_pointers.hover) hot = topmostAt(*_pointers.hover);
+  if (_pointers.hover) hot = pressTarget(*_pointers.hover);
   for (Item& item : _items) {
     if (!interactive(item.kind)) continue;
     const bool active = _active && _active->id == item.id;

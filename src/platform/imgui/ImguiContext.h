@@ -54,19 +54,23 @@ struct ImguiWidgetId {
 // toggles in screen pixels (origin top-left, y down) with styles from a
 // skin. The pass collects what to draw; draw() paints it afterwards.
 //
-// Depth: each widget takes the depth set when it is called. Lower depth
-// draws on top, as in the common immediate-mode UIs; equal depths draw in
-// call order (later on top). A window's content draws over the window's
-// own background, ordered by depth among itself, and the window as a whole
-// takes its place by the depth it was called at.
+// Depth belongs to a screen (one drawer's part of the pass), as it did for
+// the old screens: lower depth draws on top, like the common immediate-mode
+// UIs, and screens of equal depth draw in the order they ran. A screen keeps
+// the depth it last set, from pass to pass, and all of its widgets of a
+// pass take the depth it has at the end of its part. Within a screen,
+// widgets draw in call order (later on top); a window's content draws over
+// the window.
 //
-// Pointer: a press goes to the topmost button or toggle under the pointer;
-// a window covers what lies below it, labels and boxes let presses through.
-// So a decoration drawn over a button (a number over a level button) must
-// be a label, which may use the button's style: a second button on top
-// would take the press. A click completes when the pointer that pressed
-// goes up inside the widget (and inside its window); the widget reports it
-// on that pass. The mouse's left button and every finger count.
+// Pointer: a press goes to the topmost screen under the pointer, and there
+// to the widgets inside a window before the window and what lies under it;
+// a window covers what was drawn below it, labels and boxes let presses
+// through. Among overlapping buttons and toggles of the same window (or of
+// none), the first one called takes the press, so a caption drawn over an
+// image button as a second, text-only button leaves the click to the image
+// button. A click completes when the pointer that pressed goes up inside the
+// widget (and inside its window); the widget reports it on that pass. The
+// mouse's left button and every finger count.
 class ImguiContext {
  public:
   using WindowContent = std::function<void(int windowId)>;
@@ -80,12 +84,14 @@ class ImguiContext {
 
   // A pass: begin with the frame's input and screen size, run the screens,
   // end. Each screen's part begins with beginScreen(owner), which gives its
-  // widgets their own ids and resets the skin to the built-in one and the
-  // depth to 0.
+  // widgets their own ids, resets the skin to the built-in one and brings
+  // back the depth that screen had (0 the first time).
   void begin(const Input& input, Screen screen);
   void begin(ImguiPointers pointers, Screen screen);
   void beginScreen(const void* owner);
   void end();
+  // Drops what is remembered of a screen that is gone (its depth).
+  void forgetScreen(const void* owner) { _screenDepths.erase(owner); }
 
   // Paints the last pass through `backend`, in depth order, scaled from
   // screen pixels to the backend's output size.
@@ -103,6 +109,7 @@ class ImguiContext {
   bool useSkin(std::string_view name);
   ImguiSkin* findSkin(std::string_view name);
 
+  // The current screen's depth.
   int depth() const { return _depth; }
   void setDepth(int depth) { _depth = depth; }
 
@@ -134,13 +141,14 @@ class ImguiContext {
  private:
   struct Item {
     Drawn::Kind kind;
+    const void* owner = nullptr;
     ImguiWidgetId id;
     Rect rect;
     std::optional<Rect> clip;
     ImguiStyle style;  // as it was at the call, font resolved
     ImguiContent content;
     bool on = false;
-    int depth = 0;
+    int depth = 0;    // the screen's, set when its part ends
     int parent = -1;  // the enclosing window's item
     ImguiWidgetState state = ImguiWidgetState::Normal;
   };
@@ -158,8 +166,10 @@ class ImguiContext {
   const ImguiStyle& resolve(ImguiStyleRef ref, ImguiStyle& fallback);
   int add(Drawn::Kind kind, Rect rect, const ImguiContent& content, const ImguiStyle& style);
   bool clicked(const Item& item);
+  void endScreen();
   void order();
-  std::optional<ImguiWidgetId> topmostAt(Vec2 point) const;
+  bool within(const Item& item, const void* owner, int parent) const;
+  std::optional<ImguiWidgetId> pressTarget(Vec2 point) const;
   void resolveStates();
 
   ImguiSkin _builtin;
@@ -168,7 +178,9 @@ class ImguiContext {
   Screen _screen;
   ImguiPointers _pointers;
   const void* _owner = nullptr;
+  size_t _screenStart = 0;  // the current screen's first item
   int _depth = 0;
+  std::map<const void*, int> _screenDepths;
   std::vector<Frame> _frames;
   std::map<std::pair<const void*, int>, uint32_t> _ordinals;
   std::vector<Item> _items;

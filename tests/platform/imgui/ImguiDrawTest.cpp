@@ -158,24 +158,38 @@ TEST_F(ImguiDraw, WindowContentIsOffsetAndClipped) {
   EXPECT_TRUE(clicked);
 }
 
-TEST_F(ImguiDraw, DepthOrdersDrawingInsideAndOutsideWindows) {
-  pass({}, [](ImguiContext& g) {
-    g.setDepth(1);
-    g.label({0, 0, 10, 10}, "front");
-    g.setDepth(5);
+TEST_F(ImguiDraw, DepthOrdersScreensAndStaysWithEachScreen) {
+  const int menu = 0, hud = 0, popup = 0;
+  bool first = true;
+  auto screens = [&](ImguiContext& g) {
+    g.beginScreen(&menu);
+    if (first) g.setDepth(3);  // kept on later passes
     g.window(0, {0, 0, 500, 500}, [&](int) {
-      g.setDepth(1);
-      g.label({0, 0, 10, 10}, "number");
-      g.setDepth(2);
+      g.box({0, 0, 100, 100}, "box");
+      if (first) g.setDepth(-2);  // no reordering within a screen: its last value counts
       g.label({0, 0, 10, 10}, "level button");
-      g.label({0, 0, 10, 10}, "page arrow");
+      if (first) g.setDepth(3);
+      g.label({0, 0, 10, 10}, "number");
     }, "window");
-    EXPECT_EQ(g.depth(), 5) << "a window's content keeps its depth changes to itself";
-    g.label({0, 0, 10, 10}, "back");
-  });
-  std::vector<std::string> order;
-  for (const auto& d : gui().drawn()) order.push_back(d.text);
-  EXPECT_EQ(order, (std::vector<std::string>{"window", "level button", "page arrow", "number", "back", "front"}));
+    g.label({0, 0, 10, 10}, "version");
+    g.beginScreen(&hud);
+    g.label({0, 0, 10, 10}, "score");
+    g.beginScreen(&popup);
+    g.setDepth(-1);
+    g.label({0, 0, 10, 10}, "popup");
+  };
+  for (int i = 0; i < 2; ++i) {
+    pass({}, screens);
+    first = false;
+    std::vector<std::string> order;
+    std::vector<int> depths;
+    for (const auto& d : gui().drawn()) {
+      order.push_back(d.text);
+      depths.push_back(d.depth);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"window", "box", "level button", "number", "version", "score", "popup"}));
+    EXPECT_EQ(depths, (std::vector<int>{3, 3, 3, 3, 3, 0, -1}));
+  }
 }
 
 TEST_F(ImguiDraw, ScalesToTheOutputSize) {

@@ -73,24 +73,27 @@ struct Overlap {
   bool left = false, right = false;
 };
 
-TEST_F(ImguiClick, TheTopmostWidgetUnderThePointerTakesThePress) {
+TEST_F(ImguiClick, TheTopmostScreenTakesThePress) {
   struct Case {
     const char* name;
     int leftDepth, rightDepth;
     bool leftWins;
   };
   const Case cases[] = {
-      {"same depth: the later call is on top", 0, 0, false},
-      {"lower depth is on top, whatever the call order", 1, 2, true},
+      {"same depth: the later screen is on top", 0, 0, false},
+      {"lower depth is on top, whatever the order", 1, 2, true},
       {"negative depths order too", -1, -3, false},
   };
+  const int left = 0, right = 0;  // the two screens' identities
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     restart();
     Overlap got;
     auto screen = [&](ImguiContext& g) {
+      g.beginScreen(&left);
       g.setDepth(c.leftDepth);
       got.left = g.button(kLeft, "left");
+      g.beginScreen(&right);
       g.setDepth(c.rightDepth);
       got.right = g.button(kRight, "right");
     };
@@ -106,12 +109,35 @@ TEST_F(ImguiClick, TheTopmostWidgetUnderThePointerTakesThePress) {
   }
 }
 
+TEST_F(ImguiClick, ACaptionButtonOverAnImageButtonLeavesItTheClick) {
+  // The old level selector: an image button, then its number as a text
+  // button on the same spot, drawn over it at a lower depth.
+  const Sprite& face = sprite("level", 128, 128);
+  bool level = false, caption = false;
+  auto screen = [&](ImguiContext& g) {
+    g.window(0, {0, 0, 1280, 720}, [&](int) {
+      g.setDepth(2);
+      level = g.button(kButton, &face);
+      g.setDepth(1);
+      caption = g.button(kButton, "7");
+      g.setDepth(2);
+    });
+  };
+  pass(mouseDown(kIn), screen);
+  pass(mouseUp(kIn), screen);
+  EXPECT_TRUE(level);
+  EXPECT_FALSE(caption);
+  const auto drawn = gui().drawn();
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn.back().text, "7") << "the caption shows over the image";
+}
+
 TEST_F(ImguiClick, WindowsCoverWhatIsBelowButLabelsAndBoxesDoNot) {
   Overlap got;
   bool coveredByWindow = false;
   auto screen = [&](ImguiContext& g) {
     got.left = g.button(kLeft, "under a label");
-    g.label(kLeft, "7", g.skin().button());  // a decoration in the button's look
+    g.label(kLeft, "7", g.skin().button());
     g.box({0, 0, 1280, 720});
     coveredByWindow = g.button({600, 300, 100, 60}, "under a window");
     g.window(0, {500, 200, 300, 300}, [](int) {});

@@ -18,12 +18,10 @@ struct TestScreen : ImguiBehaviour {
   std::function<void()> onClick;
   void onInterface(ImguiContext& gui) override {
     ++passes;
-    EXPECT_EQ(gui.depth(), 0) << "every screen starts at depth 0";
     if (gui.button(rect, "Go")) {
       ++clicks;
       if (onClick) onClick();
     }
-    gui.setDepth(-4);
   }
 };
 
