@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/GameMain.h"
+#include "bonuses/BonusClasses.h"
+#include "flow/FlowClasses.h"
+#include "platform/content/ContentCheck.h"
+#include "play/PlayClasses.h"
+
+namespace bb::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kContent = std::string(BB_BINARY_DIR) + "/content";
+
+struct LevelRun : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("bb-levelrun-" + std::to_string(::getpid()));
+  void SetUp() override {
+    registerPlayClasses();
+    registerFlowClasses();
+    registerBonusClasses();
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  nlohmann::json run(std::vector<std::string> args) {
+    const std::string dump = (dir / "state.json").string();
+    args.insert(args.begin(), {"--content", kContent, "--headless", "--dump", dump});
+    EXPECT_EQ(gameMain(args), 0);
+    std::ifstream in(dump);
+    return nlohmann::json::parse(in);
+  }
+  static const nlohmann::json& behaviour(const nlohmann::json& state, const std::string& name) {
+    for (const auto& object : state["objects"]) {
+      if (object["behaviours"].contains(name)) return object["behaviours"][name];
+    }
+    throw std::runtime_error("no " + name + " in the dump");
+  }
+};
+
+TEST_F(LevelRun, TheFirstTwoLevelsAndTheirPartsPassTheContentCheck) {
+  for (const std::string& problem : checkAllContent(kContent)) {
+    const bool ours = problem.find("level") != std::string::npos || problem.find("brick") != std::string::npos ||
+                      problem.find("ball") != std::string::npos || problem.find("physics") != std::string::npos;
+    EXPECT_FALSE(ours) << problem;
+  }
+}
+
+TEST_F(LevelRun, LevelOneOpensWithItsCountDown) {
+  const auto state = run({"--level", "1", "--frames", "60"});
+  const auto& hud = behaviour(state, "GameHUD");
+  EXPECT_EQ(hud["_blockCount"], 55);
+  EXPECT_EQ(hud["_levelComplete"], false);
+  const auto& player = behaviour(state, "Player");
+  EXPECT_EQ(player["_lives"], 5);
+  EXPECT_EQ(player["_levelCountDown"], true);
+  EXPECT_EQ(player["_ballScripts"].size(), 15u);
+  EXPECT_EQ(behaviour(state, "CameraFollow")["scrollingNeeded"], false);
+}
+
+// A whole level played by the autoplayer (about 26000 frames, two seconds).
+TEST_F(LevelRun, TheAutoplayerClearsLevelOne) {
+  const auto state = run({"--level", "1", "--autoplay", "--frames", "40000"});
+  const auto& hud = behaviour(state, "GameHUD");
+  const auto& player = behaviour(state, "Player");
+  EXPECT_EQ(hud["_levelComplete"], true);
+  EXPECT_EQ(hud["_blockCount"], 0);
+  EXPECT_EQ(player["_gamePausedLevelComplete"], true);
+  EXPECT_GE(player["_score"].get<int>(), 55);
+  EXPECT_EQ(state["store"]["level2"], 1);
+  EXPECT_EQ(state["store"]["level1finishtimes"], 1);
+}
+
+}  // namespace
+}  // namespace bb::test
