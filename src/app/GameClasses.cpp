@@ -1,6 +1,10 @@
 #include "app/GameClasses.h"
 
+#include "bonuses/BonusClasses.h"
+#include "flow/FlowClasses.h"
+#include "menus/MenuClasses.h"
 #include "platform/runtime/SandboxKicker.h"
+#include "play/PlayClasses.h"
 
 namespace bb {
 
@@ -9,6 +13,10 @@ void registerGameClasses() {
   if (done) return;
   done = true;
   registerRuntimeClasses();
+  registerPlayClasses();
+  registerBonusClasses();
+  registerFlowClasses();
+  registerMenuClasses();
 }
 
 }  // namespace bb
