@@ -10,9 +10,8 @@
 namespace bb {
 namespace {
 const std::vector<std::string> kFaces{"Sans", "SansBold", "Mono"};
-const std::vector<std::string> kAlignments{"UpperLeft",  "UpperCenter",  "UpperRight",
-                                           "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                           "LowerLeft",  "LowerCenter",  "LowerRight"};
+const std::vector<std::string> kAlignments{"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                           "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 const std::vector<std::string> kImagePositions{"ImageLeft", "ImageAbove", "ImageOnly", "TextOnly"};
 const std::vector<std::string> kImageScales{"Shrink", "Fit"};
 const std::vector<std::string> kClippings{"Overflow", "Clip"};
@@ -85,8 +84,10 @@ class SkinBuilder {
         if (decode(*base, baseName, _problems)) {
           const ImguiStyle* found = _skin.find(baseName);
           if (!found) found = findIn(custom, baseName);
-          if (found) style = *found;
-          else _problems.add(*base, "no built-in or earlier style is named \"" + baseName + "\"");
+          if (found)
+            style = *found;
+          else
+            _problems.add(*base, "no built-in or earlier style is named \"" + baseName + "\"");
           style.name = name->asString();
         }
       }
@@ -108,7 +109,7 @@ class SkinBuilder {
       _problems.add(v, expected("a style object", v));
       return;
     }
-    std::vector<std::string> keys{"border",    "padding",       "font",       "fontSize", "alignment",
+    std::vector<std::string> keys{"border",        "padding",    "font",     "fontSize", "alignment",
                                   "imagePosition", "imageScale", "wordWrap", "clipping", "textShadow"};
     for (const StateKey& s : kStates) keys.emplace_back(s.key);
     if (custom) keys.insert(keys.end(), {"name", "extends"});
@@ -146,8 +147,10 @@ class SkinBuilder {
       if (bg->isNull()) {
         state.background = nullptr;
       } else if (decode(*bg, name, _problems)) {
-        if (const Sprite* sprite = _assets.sprite(name)) state.background = sprite;
-        else _problems.add(*bg, "there is no sprite \"" + name + "\"");
+        if (const Sprite* sprite = _assets.sprite(name))
+          state.background = sprite;
+        else
+          _problems.add(*bg, "there is no sprite \"" + name + "\"");
       }
     }
     if (const Value* color = v.find("textColor")) decode(*color, state.textColor, _problems);
@@ -165,8 +168,8 @@ class SkinBuilder {
       return;
     }
     checkKeys(v, {"left", "right", "top", "bottom"}, _problems);
-    for (auto [key, slot] : {std::pair{"left", &out.left}, std::pair{"right", &out.right},
-                             std::pair{"top", &out.top}, std::pair{"bottom", &out.bottom}}) {
+    for (auto [key, slot] : {std::pair{"left", &out.left}, std::pair{"right", &out.right}, std::pair{"top", &out.top},
+                             std::pair{"bottom", &out.bottom}}) {
       if (const Value* side = v.find(key)) decodeInt(*side, *slot);
     }
   }
@@ -207,8 +210,8 @@ std::unique_ptr<ImguiSkin> readSkin(const Value& root, std::string name, Assets&
   return skin;
 }
 
-std::unique_ptr<ImguiSkin> loadSkinFile(const std::filesystem::path& contentRoot, std::string_view name,
-                                        Assets& assets, Problems& problems) {
+std::unique_ptr<ImguiSkin> loadSkinFile(const std::filesystem::path& contentRoot, std::string_view name, Assets& assets,
+                                        Problems& problems) {
   const std::string relative = "skins/" + std::string(name) + ".json";
   std::optional<Value> root = readJsonFile(contentRoot, relative, problems);
   if (!root) return nullptr;

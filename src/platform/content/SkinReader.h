@@ -20,7 +20,7 @@ std::unique_ptr<ImguiSkin> readSkin(const Value& root, std::string name, Assets&
 
 // Reads content/skins/<name>.json under `contentRoot`; null when the file is
 // missing or not JSON (reported).
-std::unique_ptr<ImguiSkin> loadSkinFile(const std::filesystem::path& contentRoot, std::string_view name,
-                                        Assets& assets, Problems& problems);
+std::unique_ptr<ImguiSkin> loadSkinFile(const std::filesystem::path& contentRoot, std::string_view name, Assets& assets,
+                                        Problems& problems);
 
 }  // namespace bb

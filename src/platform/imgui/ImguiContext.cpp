@@ -19,7 +19,9 @@ Rect intersect(const std::optional<Rect>& clip, Rect r) {
   return Rect{x0, y0, std::max(x1 - x0, 0.f), std::max(y1 - y0, 0.f)};
 }
 
-bool inside(Rect rect, const std::optional<Rect>& clip, Vec2 p) { return rect.contains(p) && (!clip || clip->contains(p)); }
+bool inside(Rect rect, const std::optional<Rect>& clip, Vec2 p) {
+  return rect.contains(p) && (!clip || clip->contains(p));
+}
 
 bool interactive(ImguiContext::Drawn::Kind kind) {
   return kind == ImguiContext::Drawn::Kind::Button || kind == ImguiContext::Drawn::Kind::Toggle;
@@ -203,9 +205,12 @@ void ImguiContext::resolveStates() {
     if (!interactive(item.kind)) continue;
     const bool active = _active && _active->id == item.id;
     const bool hover = hot && *hot == item.id && (!_active || active);
-    if (active) item.state = item.on ? ImguiWidgetState::OnActive : ImguiWidgetState::Active;
-    else if (hover) item.state = item.on ? ImguiWidgetState::OnHover : ImguiWidgetState::Hover;
-    else item.state = item.on ? ImguiWidgetState::OnNormal : ImguiWidgetState::Normal;
+    if (active)
+      item.state = item.on ? ImguiWidgetState::OnActive : ImguiWidgetState::Active;
+    else if (hover)
+      item.state = item.on ? ImguiWidgetState::OnHover : ImguiWidgetState::Hover;
+    else
+      item.state = item.on ? ImguiWidgetState::OnNormal : ImguiWidgetState::Normal;
   }
 }
 

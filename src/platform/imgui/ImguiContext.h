@@ -116,8 +116,7 @@ class ImguiContext {
   // A window at `rect`: its background and title in the window style, then
   // `content`, whose rectangles are relative to the window's top-left corner
   // and which is clipped to the window.
-  void window(int id, Rect rect, const WindowContent& content, std::string_view title = {},
-              ImguiStyleRef style = {});
+  void window(int id, Rect rect, const WindowContent& content, std::string_view title = {}, ImguiStyleRef style = {});
   void box(Rect rect, const ImguiContent& content = {}, ImguiStyleRef style = {});
   void label(Rect rect, const ImguiContent& content, ImguiStyleRef style = {});
   // True on the pass where a click on it completes.

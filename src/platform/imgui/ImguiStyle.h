@@ -14,9 +14,15 @@ class Sprite;
 
 // Where a widget's text and image sit inside its content area.
 enum class ImguiAlign : uint8_t {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 // How a widget shows content that has both text and an image.
@@ -43,10 +49,6 @@ struct ImguiOffsets {
   int left = 0, right = 0, top = 0, bottom = 0;
 
   static ImguiOffsets all(int n) { return {n, n, n, n}; }
-  Rect inset(Rect r) const {
-    return {r.x + static_cast<float>(left), r.y + static_cast<float>(top),
-            r.w - static_cast<float>(left + right), r.h - static_cast<float>(top + bottom)};
-  }
   friend bool operator==(ImguiOffsets, ImguiOffsets) = default;
 };
 
@@ -89,9 +91,7 @@ struct ImguiStyle {
   Color textShadowColor{0, 0, 0, 0.5f};
 
   const ImguiStyleState& state(ImguiWidgetState s) const;
-  ImguiStyleState& state(ImguiWidgetState s) {
-    return const_cast<ImguiStyleState&>(std::as_const(*this).state(s));
-  }
+  ImguiStyleState& state(ImguiWidgetState s) { return const_cast<ImguiStyleState&>(std::as_const(*this).state(s)); }
 };
 
 // What a widget shows: text, an image, or both.

@@ -42,8 +42,10 @@ void ImguiSystem::removeDrawer(ImguiDrawer& drawer) {
   auto it = std::find(_drawers.begin(), _drawers.end(), &drawer);
   if (it == _drawers.end()) return;
   _context.forgetScreen(&drawer);
-  if (_passing) *it = nullptr;
-  else _drawers.erase(it);
+  if (_passing)
+    *it = nullptr;
+  else
+    _drawers.erase(it);
 }
 
 void ImguiSystem::addScreenText(ScreenText& text) {

@@ -16,8 +16,7 @@ Rect ScreenText::placement(Screen screen, Vec2 size) const {
   const float x = _viewportPosition.x * static_cast<float>(screen.width) + _pixelOffset.x;
   const float y = (1 - _viewportPosition.y) * static_cast<float>(screen.height) - _pixelOffset.y;
   const int column = static_cast<int>(_anchor) % 3, row = static_cast<int>(_anchor) / 3;
-  return {x - size.x * 0.5f * static_cast<float>(column), y - size.y * 0.5f * static_cast<float>(row), size.x,
-          size.y};
+  return {x - size.x * 0.5f * static_cast<float>(column), y - size.y * 0.5f * static_cast<float>(row), size.x, size.y};
 }
 
 void ScreenText::draw(RenderBackend& backend, Screen screen, ImguiScale scale) const {

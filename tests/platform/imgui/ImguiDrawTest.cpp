@@ -57,17 +57,40 @@ TEST_F(ImguiDraw, PaddingAlignmentAndImagePositionPlaceTheContentExactly) {
     TextAlign lines;
   };
   const Case cases[] = {
-      {"text alone, middle centre", ImguiAlign::MiddleCenter, ImguiImagePosition::ImageLeft,
-       ImguiImageScale::Shrink, "abcd", std::nullopt, Rect{229, 237, 40, 20}, TextAlign::Center},
-      {"image left of the text, lower right", ImguiAlign::LowerRight, ImguiImagePosition::ImageLeft,
-       ImguiImageScale::Shrink, {"abcd", &icon}, Rect{323, 275, 30, 16}, Rect{353, 271, 40, 20}, TextAlign::Right},
-      {"image above the text, upper centre", ImguiAlign::UpperCenter, ImguiImagePosition::ImageAbove,
-       ImguiImageScale::Shrink, {"abcd", &icon}, Rect{234, 203, 30, 16}, Rect{229, 219, 40, 20},
+      {"text alone, middle centre", ImguiAlign::MiddleCenter, ImguiImagePosition::ImageLeft, ImguiImageScale::Shrink,
+       "abcd", std::nullopt, Rect{229, 237, 40, 20}, TextAlign::Center},
+      {"image left of the text, lower right",
+       ImguiAlign::LowerRight,
+       ImguiImagePosition::ImageLeft,
+       ImguiImageScale::Shrink,
+       {"abcd", &icon},
+       Rect{323, 275, 30, 16},
+       Rect{353, 271, 40, 20},
+       TextAlign::Right},
+      {"image above the text, upper centre",
+       ImguiAlign::UpperCenter,
+       ImguiImagePosition::ImageAbove,
+       ImguiImageScale::Shrink,
+       {"abcd", &icon},
+       Rect{234, 203, 30, 16},
+       Rect{229, 219, 40, 20},
        TextAlign::Center},
-      {"image only, grown to fit, middle left", ImguiAlign::MiddleLeft, ImguiImagePosition::ImageOnly,
-       ImguiImageScale::Fit, {"abcd", &icon}, Rect{105, 203, 165, 88}, std::nullopt, TextAlign::Left},
-      {"text only hides the image, upper left", ImguiAlign::UpperLeft, ImguiImagePosition::TextOnly,
-       ImguiImageScale::Fit, {"abcd", &icon}, std::nullopt, Rect{105, 203, 40, 20}, TextAlign::Left},
+      {"image only, grown to fit, middle left",
+       ImguiAlign::MiddleLeft,
+       ImguiImagePosition::ImageOnly,
+       ImguiImageScale::Fit,
+       {"abcd", &icon},
+       Rect{105, 203, 165, 88},
+       std::nullopt,
+       TextAlign::Left},
+      {"text only hides the image, upper left",
+       ImguiAlign::UpperLeft,
+       ImguiImagePosition::TextOnly,
+       ImguiImageScale::Fit,
+       {"abcd", &icon},
+       std::nullopt,
+       Rect{105, 203, 40, 20},
+       TextAlign::Left},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -164,13 +187,16 @@ TEST_F(ImguiDraw, DepthOrdersScreensAndStaysWithEachScreen) {
   auto screens = [&](ImguiContext& g) {
     g.beginScreen(&menu);
     if (first) g.setDepth(3);  // kept on later passes
-    g.window(0, {0, 0, 500, 500}, [&](int) {
-      g.box({0, 0, 100, 100}, "box");
-      if (first) g.setDepth(-2);  // no reordering within a screen: its last value counts
-      g.label({0, 0, 10, 10}, "level button");
-      if (first) g.setDepth(3);
-      g.label({0, 0, 10, 10}, "number");
-    }, "window");
+    g.window(
+        0, {0, 0, 500, 500},
+        [&](int) {
+          g.box({0, 0, 100, 100}, "box");
+          if (first) g.setDepth(-2);  // no reordering within a screen: its last value counts
+          g.label({0, 0, 10, 10}, "level button");
+          if (first) g.setDepth(3);
+          g.label({0, 0, 10, 10}, "number");
+        },
+        "window");
     g.label({0, 0, 10, 10}, "version");
     g.beginScreen(&hud);
     g.label({0, 0, 10, 10}, "score");
@@ -187,7 +213,8 @@ TEST_F(ImguiDraw, DepthOrdersScreensAndStaysWithEachScreen) {
       order.push_back(d.text);
       depths.push_back(d.depth);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"window", "box", "level button", "number", "version", "score", "popup"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"window", "box", "level button", "number", "version", "score", "popup"}));
     EXPECT_EQ(depths, (std::vector<int>{3, 3, 3, 3, 3, 0, -1}));
   }
 }

@@ -21,19 +21,23 @@ class ImguiClick : public ImguiTest {};
 
 TEST_F(ImguiClick, OnlyThePassThatCompletesAPressInside) {
   const std::vector<ClickCase> cases = {
-      {"mouse down and up inside", {mouseMove(kIn), mouseDown(kIn), mouseMove(kIn2), mouseUp(kIn2), {}},
+      {"mouse down and up inside",
+       {mouseMove(kIn), mouseDown(kIn), mouseMove(kIn2), mouseUp(kIn2), {}},
        {false, false, false, true, false}},
       {"mouse released outside", {mouseDown(kIn), mouseUp(kOut), {}}, {false, false, false}},
-      {"mouse pressed outside, released inside", {mouseDown(kOut), mouseMove(kIn), mouseUp(kIn)},
+      {"mouse pressed outside, released inside",
+       {mouseDown(kOut), mouseMove(kIn), mouseUp(kIn)},
        {false, false, false}},
-      {"mouse dragged out and back before release", {mouseDown(kIn), mouseMove(kOut), mouseUp(kIn)},
+      {"mouse dragged out and back before release",
+       {mouseDown(kIn), mouseMove(kOut), mouseUp(kIn)},
        {false, false, true}},
       {"touch began and ended inside",
        {finger(Kind::Down, kIn), {}, finger(Kind::Move, kIn2), finger(Kind::Up, kIn2), {}},
        {false, false, false, true, false}},
       {"touch ended outside", {finger(Kind::Down, kIn), finger(Kind::Up, kOut)}, {false, false}},
       {"touch canceled", {finger(Kind::Down, kIn), finger(Kind::Cancel, kIn), {}}, {false, false, false}},
-      {"touch began outside, ended inside", {finger(Kind::Down, kOut), finger(Kind::Move, kIn), finger(Kind::Up, kIn)},
+      {"touch began outside, ended inside",
+       {finger(Kind::Down, kOut), finger(Kind::Move, kIn), finger(Kind::Up, kIn)},
        {false, false, false}},
   };
   for (const ClickCase& c : cases) {

@@ -76,7 +76,8 @@ TEST_F(ImguiSkinTest, ReadsStylesWithStateFallbacksAndExtension) {
       {"name": "EmptyLabel", "font": "Mono", "fontSize": 30},
       {"name": "CustomBox", "extends": "button", "alignment": "LowerLeft"}
     ]
-  })", p);
+  })",
+                   p);
   EXPECT_TRUE(p.empty()) << p.lines().front();
   EXPECT_EQ(skin->font(), FontFace::SansBold);
   EXPECT_EQ(skin->fontSize(), 22);
@@ -119,9 +120,10 @@ TEST_F(ImguiSkinTest, ReportsEveryMistakeWithItsPathAndKeepsTheRest) {
       {"name": "box"},
       {"name": "Keep", "extends": "Nothing", "fontSize": 9}
     ]
-  })", p);
+  })",
+                   p);
   const std::vector<std::string> where = {"/label/alignment", "/label/normal/background", "/window/colour",
-                                          "/customStyles/0", "/customStyles/1/name", "/customStyles/2/extends"};
+                                          "/customStyles/0",  "/customStyles/1/name",     "/customStyles/2/extends"};
   ASSERT_EQ(p.count(), where.size());
   for (const std::string& path : where) {
     const std::string prefix = "skins/test.json: " + path + ":";
@@ -136,9 +138,8 @@ TEST_F(ImguiSkinTest, ReportsEveryMistakeWithItsPathAndKeepsTheRest) {
 
 TEST_F(ImguiSkinTest, ShippedLegacySkinLoadsWithItsArtAndTheStylesTheLegacyScreensUse) {
   const std::filesystem::path content = std::filesystem::path(BB_SOURCE_DIR) / "content";
-  StubAssets art([&](std::string_view name) {
-    return std::filesystem::exists(content / "art" / (std::string(name) + ".svg"));
-  });
+  StubAssets art(
+      [&](std::string_view name) { return std::filesystem::exists(content / "art" / (std::string(name) + ".svg")); });
   Problems p;
   auto skin = loadSkinFile(content, "legacy", art, p);
   ASSERT_TRUE(skin);
