@@ -8,6 +8,8 @@
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/SkinReader.h"
+#include "platform/imgui/ImguiSkinLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/ContentScenes.h"
 #include "platform/runtime/Engine.h"
@@ -115,8 +117,15 @@ int gameMain(const std::vector<std::string>& args) {
     if (!script) return commandLineError(error);
   }
 
+  ImguiSkinLibrary skins([&](std::string_view name) {
+    Problems problems;
+    auto skin = loadSkinFile(root, name, content.assets(), problems);
+    for (const std::string& p : problems.take()) logProblem(p);
+    return skin;
+  });
   auto store = openStore(o);
   Engine engine(scenes, content.assets(), *store, o.seed);
+  engine.setSkins(skins);
   if (o.headless) {
     RecordingAudioDevice audio(engine.services().time);
     engine.setAudioDevice(audio);

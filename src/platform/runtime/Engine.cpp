@@ -7,6 +7,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/imgui/ImguiSystem.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/runtime/SceneSource.h"
@@ -49,6 +50,7 @@ bool Engine::open(int buildIndex) {
     return false;
   }
   _scene = std::move(scene);
+  if (auto* screens = _scene->findSystem<ImguiSystem>()) screens->setSkins(_skins);
   _loop.reset();
   return true;
 }
@@ -62,6 +64,7 @@ void Engine::frame(const InputFrame& raw, float realDelta) {
   if (auto* ui = _scene->findSystem<UiSystem>()) ui->handlePointer(_input);
 
   _loop.advance(*_scene, _services, realDelta);
+  if (auto* screens = _scene->findSystem<ImguiSystem>()) screens->pass(_input, _services.screen);
 
   if (_pendingLoad) {
     const int index = *_pendingLoad;
@@ -82,6 +85,8 @@ void Engine::draw(RenderBackend& backend) {
   }
   _worldRenderer->draw(*_scene);
   if (auto* ui = _scene->findSystem<UiSystem>()) ui->draw(backend, backend.outputSize());
+  // The immediate-mode screens sit on top of everything else.
+  if (auto* screens = _scene->findSystem<ImguiSystem>()) screens->draw(backend);
 }
 
 void Engine::applicationPause(bool paused) {

@@ -14,6 +14,7 @@ class Scene;
 class SceneSource;
 class RenderBackend;
 class WorldRenderer;
+class ImguiSkinLibrary;
 struct InputFrame;
 
 // The running game: the services, the loaded scene and the frame. Drivers
@@ -51,6 +52,8 @@ class Engine final : public SceneLoader, public Application {
   void setScreen(Screen screen) { _services.screen = screen; }
   // The sound output; set before start() (it may need the engine's time).
   void setAudioDevice(AudioDevice& audio) { _services.audio = &audio; }
+  // The skins of the immediate-mode screens, kept across scenes.
+  void setSkins(ImguiSkinLibrary& skins) { _skins = &skins; }
 
   // SceneLoader
   void loadScene(int buildIndex) override;
@@ -78,6 +81,7 @@ class Engine final : public SceneLoader, public Application {
   std::optional<int> _pendingLoad;
   std::unique_ptr<WorldRenderer> _worldRenderer;
   RenderBackend* _rendererBackend = nullptr;
+  ImguiSkinLibrary* _skins = nullptr;
   bool _quit = false;
   bool _failed = false;
   bool _recordWaits = false;
