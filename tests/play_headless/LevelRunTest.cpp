@@ -38,7 +38,7 @@ struct LevelRun : ::testing::Test {
   }
   static const nlohmann::json& behaviour(const nlohmann::json& state, const std::string& name) {
     for (const auto& object : state["objects"]) {
-      if (object["behaviours"].contains(name)) return object["behaviours"][name];
+      if (object.contains("behaviours") && object["behaviours"].contains(name)) return object["behaviours"][name];
     }
     throw std::runtime_error("no " + name + " in the dump");
   }
@@ -64,8 +64,9 @@ TEST_F(LevelRun, LevelOneOpensWithItsCountDown) {
   EXPECT_EQ(behaviour(state, "CameraFollow")["scrollingNeeded"], false);
 }
 
-// A whole level played by the autoplayer (about 26000 frames, two seconds).
-TEST_F(LevelRun, TheAutoplayerClearsLevelOne) {
+// A whole level played by the autoplayer: about 26000 frames, two seconds
+// (twenty with sanitizers), so it runs under the "slow" label only.
+TEST_F(LevelRun, DISABLED_TheAutoplayerClearsLevelOne) {
   const auto state = run({"--level", "1", "--autoplay", "--frames", "40000"});
   const auto& hud = behaviour(state, "GameHUD");
   const auto& player = behaviour(state, "Player");
