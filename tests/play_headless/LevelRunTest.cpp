@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/GameMain.h"
 #include "bonuses/BonusClasses.h"
@@ -45,10 +46,14 @@ struct LevelRun : ::testing::Test {
 };
 
 TEST_F(LevelRun, TheFirstTwoLevelsAndTheirPartsPassTheContentCheck) {
+  const std::vector<std::string> files = {
+      "scenes/level_scaffold.json", "scenes/level1.json", "scenes/level2.json", "levels/level1.json",
+      "levels/level2.json",         "levels/legend.json", "physics.json",       "templates/ball.json",
+      "templates/green brick.json", "templates/red brick.json", "templates/yellow brick.json",
+      "templates/blue brick.json",  "templates/purple brick.json", "templates/white brick.json",
+      "templates/black brick.json", "templates/grey brick.json"};
   for (const std::string& problem : checkAllContent(kContent)) {
-    const bool ours = problem.find("level") != std::string::npos || problem.find("brick") != std::string::npos ||
-                      problem.find("ball") != std::string::npos || problem.find("physics") != std::string::npos;
-    EXPECT_FALSE(ours) << problem;
+    for (const std::string& file : files) EXPECT_NE(problem.rfind(file + ":", 0), 0u) << problem;
   }
 }
 
