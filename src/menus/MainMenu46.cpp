@@ -148,7 +148,7 @@ void MainMenu46::fillLevelCatalogue() {
 
 void MainMenu46::onCreate() {
   fillLevelCatalogue();
-  // Level 1 is always open; the next save (or none) makes it stick.
+  // Level 1 is always open. No save of its own: the next save takes it along.
   store().setInt(levelKey(1), 1);
   migrateMedals(store());
   decorateLevelButtons();

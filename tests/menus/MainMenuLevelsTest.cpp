@@ -70,7 +70,7 @@ TEST_F(MenuLevelsTest, EveryLevelButtonOpensItsOwnLevel) {
     EXPECT_EQ(menu().currentScreen(), MenuScreen::LevelInfo);
     EXPECT_EQ(menu().levelNumber(), n);
     settle();
-    ASSERT_TRUE(click(info("Home")));
+    ASSERT_TRUE(click(info("Back")));
     settle();
     ASSERT_EQ(menu().currentScreen(), MenuScreen::LevelSelect);
   }
