@@ -143,6 +143,7 @@ int gameMain(const std::vector<std::string>& args) {
   window.height = o.windowHeight;
   window.fullscreen = o.fullscreen;
   window.fps = o.fps;
+  if (o.frames) window.frames = *o.frames;
   const int code = engine.start(startIndex) ? runWindow(engine, window) : 1;
   engine.shutdown();
   return code;

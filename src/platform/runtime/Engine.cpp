@@ -65,7 +65,9 @@ void Engine::frame(const InputFrame& raw, float realDelta) {
 
   _loop.advance(*_scene, _services, realDelta);
   if (auto* screens = _scene->findSystem<ImguiSystem>()) screens->pass(_input, _services.screen);
+}
 
+void Engine::endFrame() {
   if (_pendingLoad) {
     const int index = *_pendingLoad;
     _pendingLoad.reset();

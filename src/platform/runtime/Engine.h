@@ -32,11 +32,14 @@ class Engine final : public SceneLoader, public Application {
   // Unloads the scene (before the audio device and store go away).
   void shutdown();
 
-  // One frame: the input snapshot, the retained UI's pointer handling, the
-  // game logic, then any scene change that was asked for.
+  // One frame's logic: the input snapshot, the retained UI's pointer
+  // handling, the game logic and the immediate-mode interface pass.
   void frame(const InputFrame& input, float realDelta);
   // Draws the frame through `backend` (world, light map, UI).
   void draw(RenderBackend& backend);
+  // The end of the frame, after it was drawn: a scene change asked for
+  // during it happens now (so the splash is on screen while the menu loads).
+  void endFrame();
 
   // The application lost focus or was minimised (true), or came back.
   void applicationPause(bool paused);

@@ -112,6 +112,7 @@ int runHeadless(Engine& engine, RecordingAudioDevice& audio, const Options& opti
       else if (c->kind == Kind::Dump) ok &= writeText(c->name, stateDumpJson(engine, sounds.sounds()));
       else engine.quit();
     }
+    engine.endFrame();
   }
 
   if (!options.screenshotPath.empty()) ok &= screenshot(options.screenshotPath);

@@ -166,7 +166,7 @@ Play:
 Headless runs (tests, replays, benchmarks):
   --headless             no window, no sound device, fixed frame time
   --dt SECONDS           frame time of a headless run (default 1/60)
-  --frames N             run N frames, then exit (the game's quit also ends it)
+  --frames N             run N frames, then exit (in a window too; the game's quit also ends it)
   --seed N               seed of the random streams (default 1)
   --input FILE           a script of timed inputs (see docs/headless.md)
   --autoplay             a simple player moves the paddle under the lowest ball

@@ -42,7 +42,11 @@ Mix_Chunk* chunkFor(AudioClip& clip) {
 int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-SdlMixerAudioDevice::SdlMixerAudioDevice() {
+SdlMixerAudioDevice::SdlMixerAudioDevice() = default;
+
+bool SdlMixerAudioDevice::ensureOpen() {
+  if (_triedOpening) return _open;
+  _triedOpening = true;
   _open = openMixer();
   if (!_open) {
     logProblem(std::string("Audio: no sound output (") + SDL_GetError() + "); the game runs silently");
@@ -51,6 +55,7 @@ SdlMixerAudioDevice::SdlMixerAudioDevice() {
     if (!_open) logProblem(std::string("Audio: even the silent output failed: ") + SDL_GetError());
   }
   if (_open) _channels.resize(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)));
+  return _open;
 }
 
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
@@ -75,7 +80,7 @@ const char* SdlMixerAudioDevice::driverName() const {
 }
 
 int SdlMixerAudioDevice::start(AudioSource& source, AudioClip& clip, float volume, float scale, int loops, bool main) {
-  if (!_open) return -1;
+  if (!ensureOpen()) return -1;
   Mix_Chunk* chunk = chunkFor(clip);
   if (!chunk) return -1;
 
@@ -118,7 +123,7 @@ void SdlMixerAudioDevice::halt(const AudioSource& source, bool mainOnly) {
 }
 
 void SdlMixerAudioDevice::play(AudioSource& source, AudioClip& clip, float volume, bool loop) {
-  if (!_open) return;
+  if (!ensureOpen()) return;
   halt(source, true);
   start(source, clip, volume, 1, loop ? -1 : 0, true);
 }

@@ -21,6 +21,9 @@ class SdlMixerAudioDevice : public AudioDevice {
   SdlMixerAudioDevice& operator=(const SdlMixerAudioDevice&) = delete;
 
   // False when not even the dummy driver could be opened: nothing sounds.
+  // The device opens on first use, so the first frame does not wait for
+  // the sound system. False when not even the dummy driver would open.
+  bool ensureOpen();
   bool isOpen() const { return _open; }
   // The SDL audio driver in use ("pulseaudio", "dummy", ...), empty if closed.
   const char* driverName() const;
@@ -48,6 +51,7 @@ class SdlMixerAudioDevice : public AudioDevice {
   void halt(const AudioSource& source, bool mainOnly);
 
   bool _open = false;
+  bool _triedOpening = false;
   bool _paused = false;
   std::vector<Channel> _channels;
 };

@@ -35,7 +35,7 @@ int runWindow(Engine& engine, const WindowDriverOptions& options) {
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   const double targetSeconds = 1.0 / options.fps;
   Uint64 last = SDL_GetPerformanceCounter();
-  while (!engine.quitRequested()) {
+  for (int64_t frame = 0; !engine.quitRequested() && frame != options.frames; ++frame) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
@@ -56,6 +56,7 @@ int runWindow(Engine& engine, const WindowDriverOptions& options) {
     if (engine.quitRequested()) break;
     engine.draw(*backend);
     backend->present();
+    engine.endFrame();
 
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
     if (spent < targetSeconds) SDL_Delay(static_cast<Uint32>((targetSeconds - spent) * 1000.0));

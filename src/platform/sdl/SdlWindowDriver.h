@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace bb {
 
@@ -9,6 +10,7 @@ struct WindowDriverOptions {
   int height = 720;
   bool fullscreen = false;
   int fps = 60;  // frame cap when vsync is missing or the display is faster
+  int64_t frames = -1;  // stop after this many frames (-1: run until the game quits)
 };
 
 // Runs the game in a window until it quits: SDL events become each frame's

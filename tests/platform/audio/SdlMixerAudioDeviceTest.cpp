@@ -31,7 +31,8 @@ class MixerDevice : public test::AudioTest {
 TEST_F(MixerDevice, OpensTheDummyDriverAndPlaysVoicesPerSource) {
   AudioClip music = clip("music", 2), plink = clip("plink", 2);
   SdlMixerAudioDevice device;
-  ASSERT_TRUE(device.isOpen());
+  EXPECT_FALSE(device.isOpen());  // nothing is opened before the first sound
+  ASSERT_TRUE(device.ensureOpen());
   EXPECT_STREQ(device.driverName(), "dummy");
   EXPECT_EQ(device.channelCount(), SdlMixerAudioDevice::kInitialChannels);
 
@@ -60,7 +61,7 @@ TEST_F(MixerDevice, OpensTheDummyDriverAndPlaysVoicesPerSource) {
 TEST_F(MixerDevice, FallsBackToSilenceWhenTheDriverCannotOpen) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SdlMixerAudioDevice device;
-  ASSERT_TRUE(device.isOpen());
+  ASSERT_TRUE(device.ensureOpen());
   EXPECT_STREQ(device.driverName(), "dummy");
   EXPECT_THAT(problems, ElementsAre(HasSubstr("runs silently")));
 }
