@@ -52,10 +52,10 @@ void loadArt(SpriteLibrary& library) {
     int w, h;
     bool round;
   };
-  const Stand stands[] = {{"bricks/red", 154, 64, false},  {"bricks/blue", 154, 64, false},
-                          {"digits/0", 32, 44, false},     {"field/background", 1280, 720, false},
+  const Stand stands[] = {{"bricks/red", 154, 64, false},     {"bricks/blue", 154, 64, false},
+                          {"digits/0", 32, 44, false},        {"field/background", 1280, 720, false},
                           {"field/wall_side", 40, 64, false}, {"ball", 45, 45, true},
-                          {"fx/dot", 32, 32, true},        {"fx/smoke", 64, 64, true},
+                          {"fx/dot", 32, 32, true},           {"fx/smoke", 64, 64, true},
                           {"fx/light", 256, 256, true}};
   for (const Stand& s : stands) {
     PixelBuffer image{s.w, s.h, std::vector<uint8_t>(static_cast<size_t>(s.w) * s.h * 4, 200)};
@@ -63,7 +63,8 @@ void loadArt(SpriteLibrary& library) {
       for (int y = 0; y < s.h; ++y) {
         for (int x = 0; x < s.w; ++x) {
           const float d = std::hypot(x - s.w / 2.f, y - s.h / 2.f) / (s.w / 2.f);
-          image.rgba[(static_cast<size_t>(y) * s.w + x) * 4 + 3] = static_cast<uint8_t>(255 * std::clamp(1 - d, 0.f, 1.f));
+          image.rgba[(static_cast<size_t>(y) * s.w + x) * 4 + 3] =
+              static_cast<uint8_t>(255 * std::clamp(1 - d, 0.f, 1.f));
         }
       }
     }
@@ -124,13 +125,15 @@ struct LevelScene {
 
     for (int i = 0; i < 70; ++i) {
       const std::string digit = "digits/" + std::to_string(i % 10);
-      GameObject& d = object("Digit", {-17.5f + (i % 35) * 1.0f, -9.3f + (i / 35) * 0.8f, 0});
+      const int row = i / 35, col = i % 35;  // two lines of score digits
+      GameObject& d = object("Digit", {-17.5f + col * 1.0f, -9.3f + row * 0.8f, 0});
       sprite(d, pick(art, digit.c_str(), "digits/0"), 50);
       d.runCreate();
     }
 
     for (int i = 0; i < 63; ++i) {
-      GameObject& fx = object("Brick Dust", {-15 + (i % 9) * 3.7f, -6 + (i / 9) * 1.6f, 0});
+      const int row = i / 9, col = i % 9;
+      GameObject& fx = object("Brick Dust", {-15 + col * 3.7f, -6 + row * 1.6f, 0});
       ParticleSystem& ps = fx.addComponent<ParticleSystem>();
       ps.setSprite(pick(art, i % 2 ? "fx/spark" : "fx/dot", "fx/dot"));
       ps.setRateOverTime(20);

@@ -69,8 +69,9 @@ void LegacyEmitter::simulate(float dt) {
     const float along = static_cast<float>(i + 1) / static_cast<float>(count);
     p->lifetime = std::max(random.range(_minEnergy, _maxEnergy), 1e-3f);
     p->size = random.range(_minSize, _maxSize);
-    p->velocity = _worldVelocity + inherited +
-                  Vec2{random.range(-_randomVelocity.x, _randomVelocity.x), random.range(-_randomVelocity.y, _randomVelocity.y)};
+    p->velocity =
+        _worldVelocity + inherited +
+        Vec2{random.range(-_randomVelocity.x, _randomVelocity.x), random.range(-_randomVelocity.y, _randomVelocity.y)};
     p->age = (1 - along) * dt;
     p->position = from + (here - from) * along + p->velocity * p->age;
     p->serial = _emitted++;

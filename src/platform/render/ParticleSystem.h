@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/render/ParticlePool.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/render/Renderer.h"
 
 namespace bb {
 

@@ -20,9 +20,7 @@ struct Placement {
     return {origin.x + axisX.x * local.x + axisY.x * local.y, origin.y + axisX.y * local.x + axisY.y * local.y};
   }
   // Moves a direction without the translation.
-  Vec2 turn(Vec2 local) const {
-    return {axisX.x * local.x + axisY.x * local.y, axisX.y * local.x + axisY.y * local.y};
-  }
+  Vec2 turn(Vec2 local) const { return {axisX.x * local.x + axisY.x * local.y, axisX.y * local.x + axisY.y * local.y}; }
 };
 
 // Grows the box to hold p (a box with negative width is empty).

@@ -4,8 +4,7 @@
 
 namespace bb {
 
-void RenderBackend::drawNineSlice(const Sprite& sprite, Rect dest, Color color, float borderScale,
-                                  BlendMode blend) {
+void RenderBackend::drawNineSlice(const Sprite& sprite, Rect dest, Color color, float borderScale, BlendMode blend) {
   const TextureId tex = texture(sprite);
   if (!tex || dest.w <= 0 || dest.h <= 0) return;
   const SpriteBorder& b = sprite.border();

@@ -58,8 +58,8 @@ class RenderBackend {
   virtual void drawQuad(const QuadDraw& quad) = 0;
   // Triangles (three indices each) over `texture` (0: plain colour). The
   // batching path: particles, tiles and runs of sprites go through here.
-  virtual void drawGeometry(TextureId texture, std::span<const Vertex> vertices,
-                            std::span<const int> indices, BlendMode blend) = 0;
+  virtual void drawGeometry(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                            BlendMode blend) = 0;
   virtual void fillRect(Rect dest, Color color, BlendMode blend = BlendMode::Alpha) = 0;
   // A nine-slice sprite stretched over `dest`: corners keep their size (times
   // `borderScale`), edges stretch one way, the middle both.

@@ -43,9 +43,7 @@ struct Vertex {
   float u = 0, v = 0;
 };
 
-inline uint8_t colorByte(float channel) {
-  return static_cast<uint8_t>(std::clamp(channel, 0.f, 1.f) * 255.f + 0.5f);
-}
+inline uint8_t colorByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.f, 1.f) * 255.f + 0.5f); }
 
 // A drawn frame read back from a backend: RGBA, 8 bits a channel, rows top
 // to bottom.

@@ -19,9 +19,7 @@ class Reader {
     logProblem(_origin + ": " + where + ": " + what);
     return false;
   }
-  bool syntax(const std::string& what) {
-    return fail("offset " + std::to_string(_pos), what);
-  }
+  bool syntax(const std::string& what) { return fail("offset " + std::to_string(_pos), what); }
 
   void skipSpace() {
     while (_pos < _text.size() && std::isspace(static_cast<unsigned char>(_text[_pos]))) ++_pos;

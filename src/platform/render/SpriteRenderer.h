@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/render/Renderer.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/render/Renderer.h"
 
 namespace bb {
 

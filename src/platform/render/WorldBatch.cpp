@@ -48,8 +48,8 @@ void WorldBatch::use(TextureId texture, BlendMode blend) {
   }
 }
 
-void WorldBatch::quad(TextureId texture, BlendMode blend, const Vec2 (&corners)[4], float u0, float v0,
-                      float u1, float v1, Color color) {
+void WorldBatch::quad(TextureId texture, BlendMode blend, const Vec2 (&corners)[4], float u0, float v0, float u1,
+                      float v1, Color color) {
   // Images packed into one page join one batch.
   const TextureRegion where = region(texture);
   const bool solid = where.opaque && blend == BlendMode::Alpha && color.a >= 1;

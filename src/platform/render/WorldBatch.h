@@ -28,8 +28,8 @@ class WorldBatch {
   // A quad given by its world corners in the order lower-left, lower-right,
   // upper-right, upper-left, with texture coordinates u0..u1 left to right
   // and v0..v1 top to bottom (0..1 of the texture).
-  void quad(TextureId texture, BlendMode blend, const Vec2 (&corners)[4], float u0, float v0, float u1,
-            float v1, Color color);
+  void quad(TextureId texture, BlendMode blend, const Vec2 (&corners)[4], float u0, float v0, float u1, float v1,
+            Color color);
   // An unrotated square of side `size` centred on `center`, whole texture.
   void square(TextureId texture, BlendMode blend, Vec2 center, float size, Color color);
 

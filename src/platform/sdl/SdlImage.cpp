@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -33,7 +34,7 @@ void bleedColorIntoTransparent(SDL_Surface* surface) {
           for (int dx = -1; dx <= 1; ++dx) {
             const int nx = x + dx, ny = y + dy;
             if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[static_cast<size_t>(ny) * w + nx]) continue;
-            const uint8_t* p = pixels + ny * pitch + nx * 4;
+            const uint8_t* p = pixels + static_cast<ptrdiff_t>(ny) * pitch + static_cast<ptrdiff_t>(nx) * 4;
             r += p[0];
             g += p[1];
             b += p[2];
@@ -41,7 +42,7 @@ void bleedColorIntoTransparent(SDL_Surface* surface) {
           }
         }
         if (n == 0) continue;
-        uint8_t* p = pixels + y * pitch + x * 4;
+        uint8_t* p = pixels + static_cast<ptrdiff_t>(y) * pitch + static_cast<ptrdiff_t>(x) * 4;
         p[0] = static_cast<uint8_t>(r / n);
         p[1] = static_cast<uint8_t>(g / n);
         p[2] = static_cast<uint8_t>(b / n);
@@ -101,7 +102,7 @@ SDL_Surface* makeAlphaSurface(int width, int height, const uint8_t* alpha) {
   if (!surface) return nullptr;
   SDL_LockSurface(surface);
   for (int y = 0; y < height; ++y) {
-    auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+    auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
     for (int x = 0; x < width; ++x) {
       row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
       row[x * 4 + 3] = alpha[y * width + x];

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Sprite.h"
 #include "platform/sdl/SdlImage.h"
+#include "platform/sdl/SdlLightMap.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sdl/SdlTextures.h"
 
@@ -26,10 +27,14 @@ std::atomic<uint32_t> gNextBackendSerial{1};
 
 SDL_BlendMode sdlBlend(BlendMode blend) {
   switch (blend) {
-    case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
-    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
-    case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
-    case BlendMode::None: return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha:
+      return SDL_BLENDMODE_BLEND;
+    case BlendMode::Additive:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+      return SDL_BLENDMODE_MOD;
+    case BlendMode::None:
+      return SDL_BLENDMODE_NONE;
   }
   return SDL_BLENDMODE_BLEND;
 }
@@ -121,6 +126,7 @@ bool SdlRenderBackend::start(const SdlRenderOptions& options) {
   _driverName = info.name;
   _textureFormat = preferredTextureFormat(_renderer);
   _textures = std::make_unique<SdlTextures>(_renderer, _textureFormat);
+  _lightMap = std::make_unique<SdlLightMap>(_renderer, _textureFormat);
   _text = std::make_unique<SdlTextCache>(_renderer, options.textCacheEntries, _textureFormat);
   return true;
 }
@@ -128,7 +134,7 @@ bool SdlRenderBackend::start(const SdlRenderOptions& options) {
 SdlRenderBackend::~SdlRenderBackend() {
   _text.reset();
   _textures.reset();
-  if (_lightMap) SDL_DestroyTexture(_lightMap);
+  _lightMap.reset();
   if (_renderer) SDL_DestroyRenderer(_renderer);
   if (_window) SDL_DestroyWindow(_window);
   if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -204,8 +210,8 @@ void SdlRenderBackend::drawQuad(const QuadDraw& quad) {
   SDL_Rect source{entry->x, entry->y, entry->width, entry->height};
   if (quad.source) {
     source = {entry->x + static_cast<int>(std::lround(quad.source->x)),
-              entry->y + static_cast<int>(std::lround(quad.source->y)),
-              static_cast<int>(std::lround(quad.source->w)), static_cast<int>(std::lround(quad.source->h))};
+              entry->y + static_cast<int>(std::lround(quad.source->y)), static_cast<int>(std::lround(quad.source->w)),
+              static_cast<int>(std::lround(quad.source->h))};
   }
   const SDL_FRect dest = toSdl(quad.dest);
   SDL_FPoint center{quad.dest.w * 0.5f, quad.dest.h * 0.5f};
@@ -217,8 +223,8 @@ void SdlRenderBackend::drawQuad(const QuadDraw& quad) {
   SDL_SetTextureAlphaMod(texture, 255);
 }
 
-void SdlRenderBackend::drawGeometry(TextureId textureId, std::span<const Vertex> vertices,
-                                    std::span<const int> indices, BlendMode blend) {
+void SdlRenderBackend::drawGeometry(TextureId textureId, std::span<const Vertex> vertices, std::span<const int> indices,
+                                    BlendMode blend) {
   if (vertices.empty() || indices.empty()) return;
   const SdlTextures::Entry* entry = _textures->find(textureId ? textureId : builtinTexture(BuiltinTexture::White));
   if (!entry) return;
@@ -292,77 +298,17 @@ void SdlRenderBackend::drawText(std::string_view text, const TextStyle& style, R
   blit(glyphs->texture, x, y, w, h, style.color);
 }
 
-void SdlRenderBackend::beginLightMap(Color ambient) {
-  const Screen out = outputSize();
-  const Screen want{std::max(1, static_cast<int>(std::ceil(out.width * _lightMapScale))),
-                    std::max(1, static_cast<int>(std::ceil(out.height * _lightMapScale)))};
-  if (!_lightMap || want.width != _lightMapSize.width || want.height != _lightMapSize.height) {
-    if (_lightMap) SDL_DestroyTexture(_lightMap);
-    _lightMap = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_TARGET, want.width,
-                                  want.height);
-    _lightMapSize = want;
-    if (!_lightMap) {
-      logProblem(std::string("cannot make the light map: ") + SDL_GetError());
-      return;
-    }
-    SDL_SetTextureScaleMode(_lightMap, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(_lightMap, SDL_BLENDMODE_MOD);
-  }
-  if (!_lightMap || SDL_SetRenderTarget(_renderer, _lightMap) != 0) return;
-  _inLightMap = true;
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(_renderer, colorByte(ambient.r), colorByte(ambient.g), colorByte(ambient.b), 255);
-  SDL_RenderClear(_renderer);
-  _lightVertices.clear();
-  _lightIndices.clear();
-  _lightTexture = 0;
-}
-
-void SdlRenderBackend::addGlobalLight(Color color) {
-  if (!_inLightMap) return;
-  // Adding is order-free, so this need not wait for the batched lights.
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_ADD);
-  SDL_SetRenderDrawColor(_renderer, colorByte(color.r), colorByte(color.g), colorByte(color.b), 255);
-  SDL_RenderFillRect(_renderer, nullptr);
-}
+void SdlRenderBackend::beginLightMap(Color ambient) { _lightMap->begin(outputSize(), ambient); }
+void SdlRenderBackend::addGlobalLight(Color color) { _lightMap->addGlobal(color); }
 
 void SdlRenderBackend::addLight(TextureId gradient, Rect dest, Color color) {
-  if (!_inLightMap) return;
-  const TextureRegion where = region(gradient);
-  if (where.texture != _lightTexture) {
-    flushLights();
-    _lightTexture = where.texture;
+  if (const SdlTextures::Entry* entry = _textures->find(gradient)) {
+    _lightMap->add(entry->texture, entry->region, dest, color);
   }
-  const float s = _lightMapScale;
-  const float x0 = dest.x * s, y0 = dest.y * s, x1 = (dest.x + dest.w) * s, y1 = (dest.y + dest.h) * s;
-  const uint8_t r = colorByte(color.r), g = colorByte(color.g), b = colorByte(color.b), a = colorByte(color.a);
-  const int base = static_cast<int>(_lightVertices.size());
-  _lightVertices.push_back({x0, y0, r, g, b, a, where.u0, where.v0});
-  _lightVertices.push_back({x1, y0, r, g, b, a, where.u1, where.v0});
-  _lightVertices.push_back({x1, y1, r, g, b, a, where.u1, where.v1});
-  _lightVertices.push_back({x0, y1, r, g, b, a, where.u0, where.v1});
-  for (int i : {0, 1, 2, 0, 2, 3}) _lightIndices.push_back(base + i);
 }
 
-void SdlRenderBackend::flushLights() {
-  if (!_lightIndices.empty()) drawGeometry(_lightTexture, _lightVertices, _lightIndices, BlendMode::Additive);
-  _lightVertices.clear();
-  _lightIndices.clear();
-}
-
-void SdlRenderBackend::endLightMap() {
-  if (!_inLightMap) return;
-  flushLights();
-  _inLightMap = false;
-  _lightMapReady = true;
-  SDL_SetRenderTarget(_renderer, nullptr);
-}
-
-void SdlRenderBackend::applyLightMap() {
-  if (!_lightMapReady) return;
-  _lightMapReady = false;
-  SDL_RenderCopy(_renderer, _lightMap, nullptr, nullptr);
-}
+void SdlRenderBackend::endLightMap() { _lightMap->end(); }
+void SdlRenderBackend::applyLightMap() { _lightMap->apply(); }
 
 PixelBuffer SdlRenderBackend::readPixels() {
   PixelBuffer image;

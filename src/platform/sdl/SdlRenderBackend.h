@@ -13,6 +13,7 @@ namespace bb {
 
 class SdlTextCache;
 class SdlTextures;
+class SdlLightMap;
 
 struct SdlRenderOptions {
   std::string title = "Brick Breaker";
@@ -79,28 +80,18 @@ class SdlRenderBackend : public RenderBackend {
  private:
   SdlRenderBackend() = default;
   bool start(const SdlRenderOptions& options);
-  void flushLights();
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   std::string _driverName;
   uint32_t _textureFormat = 0;  // an SDL_PixelFormatEnum
-  uint32_t _serial = 0;  // tells sprites' cached textures of this backend from others'
+  uint32_t _serial = 0;         // tells sprites' cached textures of this backend from others'
   std::unique_ptr<SdlTextures> _textures;
   TextureId _builtins[2] = {0, 0};
   std::vector<Vertex> _mapped;  // geometry of a packed image, mapped to its page
   std::unique_ptr<SdlTextCache> _text;
 
-  // The light map: a render target at a fraction of the output size (light
-  // is smooth), drawn in one batch.
-  SDL_Texture* _lightMap = nullptr;
-  Screen _lightMapSize{0, 0};
-  float _lightMapScale = 0.25f;
-  TextureId _lightTexture = 0;
-  std::vector<Vertex> _lightVertices;
-  std::vector<int> _lightIndices;
-  bool _inLightMap = false;
-  bool _lightMapReady = false;  // built this frame, not yet applied
+  std::unique_ptr<SdlLightMap> _lightMap;
   bool _videoStarted = false;
 };
 

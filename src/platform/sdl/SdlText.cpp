@@ -13,18 +13,24 @@ constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 
 const char* fileOf(FontFace face) {
   switch (face) {
-    case FontFace::Sans: return "DejaVuSans.ttf";
-    case FontFace::SansBold: return "DejaVuSans-Bold.ttf";
-    case FontFace::Mono: return "DejaVuSansMono.ttf";
+    case FontFace::Sans:
+      return "DejaVuSans.ttf";
+    case FontFace::SansBold:
+      return "DejaVuSans-Bold.ttf";
+    case FontFace::Mono:
+      return "DejaVuSansMono.ttf";
   }
   return "DejaVuSans.ttf";
 }
 
 int wrappedAlign(TextAlign align) {
   switch (align) {
-    case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-    case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlign::Center:
+      return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlign::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
   }
   return TTF_WRAPPED_ALIGN_LEFT;
 }

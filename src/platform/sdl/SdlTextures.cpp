@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -29,8 +30,8 @@ SDL_Surface* padded(SDL_Surface* rgba) {
   SDL_LockSurface(out);
   for (int y = 0; y < out->h; ++y) {
     const int sy = std::clamp(y - kPadding, 0, h - 1);
-    const auto* src = static_cast<const uint32_t*>(rgba->pixels) + sy * (rgba->pitch / 4);
-    auto* dst = static_cast<uint32_t*>(out->pixels) + y * (out->pitch / 4);
+    const auto* src = static_cast<const uint32_t*>(rgba->pixels) + static_cast<ptrdiff_t>(sy) * (rgba->pitch / 4);
+    auto* dst = static_cast<uint32_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * (out->pitch / 4);
     for (int x = 0; x < out->w; ++x) dst[x] = src[std::clamp(x - kPadding, 0, w - 1)];
   }
   SDL_UnlockSurface(out);
@@ -43,7 +44,7 @@ bool opaque(SDL_Surface* surface) {
   bool solid = true;
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h && solid; ++y) {
-    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
     for (int x = 0; x < rgba->w; ++x) {
       if (row[x * 4 + 3] != 255) {
         solid = false;
@@ -186,7 +187,8 @@ void SdlTextures::release(TextureId id) {
     SDL_DestroyTexture(entry->texture);
   } else {
     // A page goes when its last image does; its space is not reused before.
-    auto page = std::find_if(_pages.begin(), _pages.end(), [&](const Page& p) { return p.id == entry->region.texture; });
+    auto page =
+        std::find_if(_pages.begin(), _pages.end(), [&](const Page& p) { return p.id == entry->region.texture; });
     if (page != _pages.end() && --page->users == 0) {
       SDL_DestroyTexture(_entries[page->id - 1].texture);
       _entries[page->id - 1] = {};

@@ -35,14 +35,13 @@ TEST_P(CameraMapping, ScreenAndWorldMapBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, CameraMapping,
-    ::testing::Values(
-        ScreenCase{"wide_centre", {1280, 720}, {0, 0}, {640, 360}, {0, 0}},
-        ScreenCase{"wide_top_left", {1280, 720}, {0, 0}, {0, 0}, {-160.f / 9, 10}},
-        ScreenCase{"wide_bottom_right", {1280, 720}, {0, 0}, {1280, 720}, {160.f / 9, -10}},
-        ScreenCase{"wide_wall", {1920, 1080}, {0, 0}, {960 + 16.6f * 54, 540}, {16.6f, 0}},
-        ScreenCase{"square_top_left", {1024, 768}, {0, 0}, {0, 0}, {-40.f / 3, 10}},
-        ScreenCase{"square_quarter", {1024, 768}, {0, 0}, {256, 576}, {-20.f / 3, -5}},
-        ScreenCase{"moved_camera", {800, 600}, {3, -2}, {400, 600}, {3, -12}}),
+    ::testing::Values(ScreenCase{"wide_centre", {1280, 720}, {0, 0}, {640, 360}, {0, 0}},
+                      ScreenCase{"wide_top_left", {1280, 720}, {0, 0}, {0, 0}, {-160.f / 9, 10}},
+                      ScreenCase{"wide_bottom_right", {1280, 720}, {0, 0}, {1280, 720}, {160.f / 9, -10}},
+                      ScreenCase{"wide_wall", {1920, 1080}, {0, 0}, {960 + 16.6f * 54, 540}, {16.6f, 0}},
+                      ScreenCase{"square_top_left", {1024, 768}, {0, 0}, {0, 0}, {-40.f / 3, 10}},
+                      ScreenCase{"square_quarter", {1024, 768}, {0, 0}, {256, 576}, {-20.f / 3, -5}},
+                      ScreenCase{"moved_camera", {800, 600}, {3, -2}, {400, 600}, {3, -12}}),
     [](const auto& param) { return std::string(param.param.what); });
 
 TEST(CameraView, VisibleRectFollowsTheShapeAndSize) {

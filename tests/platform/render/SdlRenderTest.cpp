@@ -31,7 +31,7 @@ std::string writeSquare(const std::string& folder, const std::string& name, int 
       p[3] = 255;
     }
   }
-  const std::string path = folder + "/" + name + ".png";
+  std::string path = folder + "/" + name + ".png";
   EXPECT_TRUE(savePngImage(image, path));
   return path;
 }
@@ -163,6 +163,40 @@ TEST_P(SdlSceneTest, WithTheLevelLightOffOnlyCarriedLightsShow) {
   EXPECT_LE(ball, litLeft + 0.02f);
   EXPECT_LT(brightness(at(frame, {-6 + 2.5f, 0})), ball) << "the light falls off towards its range";
   EXPECT_TRUE(savePngImage(frame, folder + "/level-light-off.png"));  // to look at
+  backend->present();
+}
+
+TEST_P(SdlSceneTest, LightFallsOffSmoothlyWithoutSeams) {
+  // A white field lit by one light: away from it the frame is multiplied by
+  // a flat colour, near it by the sampled map; the two must meet unseen.
+  auto white = Sprite::fromPng("white", writeSquare(folder, "white", 16, 0, {1, 1, 1, 1}));
+  GameObject& field = f.make("field");
+  field.transform().setLocalScale({200, 200, 1});
+  field.addComponent<SpriteRenderer>().setSprite(white.get());
+  RenderFixture::ready(field);
+  light({1.3f, 0.4f, 0}, /*global=*/false, 4);
+  WorldRenderer world(*backend);
+  world.draw(*f.scene);
+  const PixelBuffer frame = backend->readPixels();
+  EXPECT_TRUE(savePngImage(frame, folder + "/one-light.png"));  // to look at
+
+  const Vec2 centre = Camera::main(*f.scene)->view(backend->outputSize()).worldToScreen({1.3f, 0.4f});
+  const int cx = static_cast<int>(centre.x), cy = static_cast<int>(centre.y);
+  EXPECT_GT(brightness(frame.pixel(cx, cy)), 0.8f);
+  const Color ambient = RenderList::kDefaultAmbient;
+  // Outwards to the right and downwards: never brighter again, no steps.
+  for (auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+    float previous = brightness(frame.pixel(cx, cy));
+    int x = cx + dx, y = cy + dy;
+    for (; x < frame.width && y < frame.height; x += dx, y += dy) {
+      const float b = brightness(frame.pixel(x, y));
+      EXPECT_LE(b, previous + 0.01f) << "brighter again at " << x << ", " << y;
+      EXPECT_LT(previous - b, 0.08f) << "a step at " << x << ", " << y;
+      previous = b;
+    }
+    EXPECT_NEAR(previous, brightness(ambient), 0.01f);
+  }
+  EXPECT_NEAR(brightness(frame.pixel(2, 2)), brightness(ambient), 0.01f);
   backend->present();
 }
 

@@ -49,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BoundsCase{"plain", {0.5f, 0.5f}, {3, 4, 0}, 0, {1, 1, 1}, false, {2, 3.5f, 2, 1}},
         BoundsCase{"quarter turn", {0.5f, 0.5f}, {0, 0, 0}, 90, {1, 1, 1}, false, {-0.5f, -1, 1, 2}},
-        BoundsCase{"45 degrees", {0.5f, 0.5f}, {0, 0, 0}, 45, {1, 1, 1}, false,
-                   {-kDiag / 2, -kDiag / 2, kDiag, kDiag}},
+        BoundsCase{"45 degrees", {0.5f, 0.5f}, {0, 0, 0}, 45, {1, 1, 1}, false, {-kDiag / 2, -kDiag / 2, kDiag, kDiag}},
         BoundsCase{"scaled", {0.5f, 0.5f}, {0, 0, 0}, 0, {3, 2, 1}, false, {-3, -1, 6, 2}},
         BoundsCase{"negative scale", {0.5f, 0.5f}, {0, 0, 0}, 0, {-1, 1, 1}, false, {-1, -0.5f, 2, 1}},
         BoundsCase{"scaled then turned", {0.5f, 0.5f}, {1, 1, 0}, 90, {2, 1, 1}, false, {0.5f, -1, 1, 4}},

@@ -11,9 +11,7 @@
 namespace bb::test {
 namespace {
 
-void writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 void writePng(const std::string& path, int w, int h) {
   PixelBuffer image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 255)};
@@ -98,15 +96,15 @@ TEST_P(SpriteImportProblems, AreReportedWithFileAndPath) {
   EXPECT_EQ(library.find("ball")->pixelsPerUnit(), 64) << "nothing half-applied to the ball";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SpriteImportProblems,
-    ::testing::Values(BadImports{R"({"ghost": {"pixelsPerUnit": 10}})", "$[\"ghost\"]: no such sprite"},
-                      BadImports{R"({"ball": {"pivot": [0.5]}})", "$[\"ball\"].pivot"},
-                      BadImports{R"({"ball": {"border": "wide"}})", "$[\"ball\"].border"},
-                      BadImports{R"({"ball": {"pixelsPerUnit": -3}})", "must be positive"},
-                      BadImports{R"({"ball": {"pixelPerUnit": 10}})", "unknown setting"},
-                      BadImports{R"({"ball": {"pixelsPerUnit": 10})", "expected ',' or '}'"},
-                      BadImports{R"(["ball"])", "expected an object"}));
+INSTANTIATE_TEST_SUITE_P(Files, SpriteImportProblems,
+                         ::testing::Values(BadImports{R"({"ghost": {"pixelsPerUnit": 10}})",
+                                                      "$[\"ghost\"]: no such sprite"},
+                                           BadImports{R"({"ball": {"pivot": [0.5]}})", "$[\"ball\"].pivot"},
+                                           BadImports{R"({"ball": {"border": "wide"}})", "$[\"ball\"].border"},
+                                           BadImports{R"({"ball": {"pixelsPerUnit": -3}})", "must be positive"},
+                                           BadImports{R"({"ball": {"pixelPerUnit": 10}})", "unknown setting"},
+                                           BadImports{R"({"ball": {"pixelsPerUnit": 10})", "expected ',' or '}'"},
+                                           BadImports{R"(["ball"])", "expected an object"}));
 
 }  // namespace
 }  // namespace bb::test
