@@ -1,5 +1,7 @@
 #include "bonuses/Powerup.h"
 
+#include "platform/core/Services.h"
+
 namespace bb {
 
 void Powerup::describe(ClassBuilder<Powerup>& c) {
@@ -14,6 +16,20 @@ void Powerup::describe(ClassBuilder<Powerup>& c) {
 }
 
 void Powerup::onCreate() { _transform = &transform(); }
+
+// The spin is only for show, so it draws from the cosmetic stream.
+void Powerup::onStart() {
+  _scale = {_scaleFactor, _scaleFactor, _scaleFactor};
+  _transform->setLocalScale(_scale);
+  Random& random = services().cosmeticRandom;
+  _rotSpeed = random.range(kSlowestSpin, kFastestSpin);
+  _rotDir = random.range(1, 3) == 2;
+}
+
+void Powerup::onFrame() {
+  if (!inUse) return;
+  _transform->rotate({0, 0, _rotDir ? _rotSpeed : -_rotSpeed});
+}
 
 void Powerup::move(Vec3 position) {
   _transform->setPosition(position);

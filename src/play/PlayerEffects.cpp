@@ -47,6 +47,28 @@ std::string_view templateOfEffect(std::string_view name) {
 
 std::string digitTemplate(int digit) { return "number" + std::to_string(digit); }
 
+// An effect may be built of several particle systems (fire, smoke, a ring)
+// on its root and its children: it plays them all, and is busy while any of
+// them still plays.
+template <class Fn>
+void forEachSystem(GameObject& effect, const Fn& fn) {
+  for (const auto& component : effect.components()) {
+    if (auto* particles = dynamic_cast<ParticleSystem*>(component.get())) fn(*particles);
+  }
+  for (Transform* child : effect.transform().children()) forEachSystem(child->gameObject(), fn);
+}
+
+bool isBusy(GameObject& effect) {
+  bool busy = false;
+  forEachSystem(effect, [&](ParticleSystem& particles) { busy = busy || particles.isPlaying(); });
+  return busy;
+}
+
+void playAt(GameObject& effect, Vec3 position) {
+  effect.transform().setPosition(position);
+  forEachSystem(effect, [](ParticleSystem& particles) { particles.play(); });
+}
+
 }  // namespace
 
 void Player::fillEffectPools() {
@@ -73,10 +95,8 @@ void Player::PlayPooledParticle(std::string_view name, Vec3 position) {
   for (GameObject* effect : particlePool) {
     if (effect->tag() != name) continue;
     kindPooled = true;
-    ParticleSystem* particles = effect->getComponent<ParticleSystem>();
-    if (particles && !particles->isPlaying()) {
-      effect->transform().setPosition(position);
-      particles->play();
+    if (!isBusy(*effect)) {
+      playAt(*effect, position);
       return;
     }
   }
@@ -87,8 +107,7 @@ void Player::PlayPooledParticle(std::string_view name, Vec3 position) {
   GameObject* effect = scene().instantiate(templateName, {});
   if (!effect) return;
   particlePool.push_back(effect);
-  effect->transform().setPosition(position);
-  if (ParticleSystem* particles = effect->getComponent<ParticleSystem>()) particles->play();
+  playAt(*effect, position);
 }
 
 void Player::FireUpFloatingNumber(std::string_view name, Vec3 position) {
