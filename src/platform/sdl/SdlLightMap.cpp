@@ -12,7 +12,7 @@ namespace bb {
 namespace {
 constexpr float kScale = 0.25f;  // map texels per output pixel
 // Cells of the screen for applying the map: flat ones get a plain colour.
-constexpr int kCell = 64;
+constexpr int kCell = 32;
 
 const SDL_Vertex* sdlVertices(const std::vector<Vertex>& v) { return reinterpret_cast<const SDL_Vertex*>(v.data()); }
 
@@ -127,19 +127,28 @@ void SdlLightMap::apply() {
     return;
   }
 
-  // Mark the cells a light reaches, with a margin for the filtering of the
-  // quarter-size map (two of its texels).
+  // Mark the cells a light's disc reaches, with a margin for the filtering
+  // of the quarter-size map (two of its texels).
   const int w = _output.width, h = _output.height;
   const int cols = (w + kCell - 1) / kCell, rows = (h + kCell - 1) / kCell;
   _cells.assign(static_cast<size_t>(cols) * rows, 0);
   const float margin = 2 / kScale;
   for (const Rect& r : _reached) {
-    const int c0 = std::max(0, static_cast<int>(std::floor((r.x - margin) / kCell)));
-    const int c1 = std::min(cols - 1, static_cast<int>(std::floor((r.x + r.w + margin) / kCell)));
-    const int r0 = std::max(0, static_cast<int>(std::floor((r.y - margin) / kCell)));
-    const int r1 = std::min(rows - 1, static_cast<int>(std::floor((r.y + r.h + margin) / kCell)));
+    const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
+    const float radius = std::max(r.w, r.h) * 0.5f + margin;
+    const int c0 = std::max(0, static_cast<int>(std::floor((cx - radius) / kCell)));
+    const int c1 = std::min(cols - 1, static_cast<int>(std::floor((cx + radius) / kCell)));
+    const int r0 = std::max(0, static_cast<int>(std::floor((cy - radius) / kCell)));
+    const int r1 = std::min(rows - 1, static_cast<int>(std::floor((cy + radius) / kCell)));
     for (int y = r0; y <= r1; ++y) {
-      for (int x = c0; x <= c1; ++x) _cells[static_cast<size_t>(y) * cols + x] = 1;
+      for (int x = c0; x <= c1; ++x) {
+        // The nearest point of the cell to the disc's centre.
+        const float nx = std::clamp(cx, static_cast<float>(x * kCell), static_cast<float>((x + 1) * kCell));
+        const float ny = std::clamp(cy, static_cast<float>(y * kCell), static_cast<float>((y + 1) * kCell));
+        if ((nx - cx) * (nx - cx) + (ny - cy) * (ny - cy) <= radius * radius) {
+          _cells[static_cast<size_t>(y) * cols + x] = 1;
+        }
+      }
     }
   }
 
