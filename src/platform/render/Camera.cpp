@@ -14,15 +14,11 @@ Camera::~Camera() {
 Camera* Camera::main(Scene& scene) {
   const RenderList* list = scene.findSystem<RenderList>();
   if (!list) return nullptr;
-  // Cameras leave the list when their object goes inactive; the check
-  // covers a deactivation the list has not heard of.
-  Camera* fallback = nullptr;
+  // Cameras leave the list when their object goes inactive.
   for (Camera* camera : list->cameras()) {
-    if (!camera->gameObject().activeInHierarchy()) continue;
     if (camera->isMain()) return camera;
-    if (!fallback) fallback = camera;
   }
-  return fallback;
+  return list->cameras().empty() ? nullptr : list->cameras().front();
 }
 
 CameraView Camera::view() const { return view(services().screen); }

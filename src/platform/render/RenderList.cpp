@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PointLight.h"
 #include "platform/render/Renderer.h"
@@ -48,9 +47,7 @@ const std::vector<Renderer*>& RenderList::renderers() {
 
 void RenderList::frameEnd(float dt, float) {
   // Particle systems never add or remove renderers while they simulate.
-  for (Renderer* renderer : _simulated) {
-    if (renderer->gameObject().activeInHierarchy()) renderer->simulate(dt);
-  }
+  for (Renderer* renderer : _simulated) renderer->simulate(dt);
 }
 
 }  // namespace bb

@@ -1,6 +1,5 @@
 #include "platform/render/WorldRenderer.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Placement.h"
@@ -29,9 +28,7 @@ void WorldRenderer::draw(Scene& scene) {
   const Rect visible = view.worldRect();
   _batch.begin(view);
   for (Renderer* renderer : list.renderers()) {
-    // Inactive objects leave the list; the check covers a deactivation the
-    // list has not heard of.
-    if (!renderer->enabled() || !renderer->gameObject().activeInHierarchy()) continue;
+    if (!renderer->enabled()) continue;  // inactive objects have left the list
     const Rect box = renderer->bounds();
     if (box.w <= 0 && box.h <= 0) continue;  // nothing to draw
     if (!overlaps(box, visible)) {
@@ -49,7 +46,7 @@ void WorldRenderer::draw(Scene& scene) {
 bool WorldRenderer::fullyLit(const RenderList& list) {
   Color sum = list.ambient();
   for (const PointLight* light : list.lights()) {
-    if (!light->enabled() || !light->global() || !light->gameObject().activeInHierarchy()) continue;
+    if (!light->enabled() || !light->global()) continue;
     const Color c = light->contribution();
     sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 1};
   }
@@ -64,7 +61,7 @@ void WorldRenderer::buildLightMap(const RenderList& list, const CameraView& view
 
   _backend->beginLightMap(list.ambient());
   for (const PointLight* light : list.lights()) {
-    if (!light->enabled() || !light->gameObject().activeInHierarchy()) continue;
+    if (!light->enabled()) continue;
     if (light->global()) {
       _backend->addGlobalLight(light->contribution());
       ++_stats.lights;

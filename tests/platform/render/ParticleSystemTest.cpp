@@ -130,6 +130,11 @@ TEST(ParticleSystemShape, LocalSpaceParticlesMoveWithTheObject) {
   EXPECT_NEAR(ps.bounds().x, 1.5f, 1e-4f);
   ps.transform().setPosition({-4, 3, 0});
   EXPECT_NEAR(ps.bounds().x, -4.5f, 1e-4f);
+
+  ps.gameObject().setActive(false);
+  EXPECT_EQ(ps.particleCount(), 0u) << "deactivating clears the effect";
+  ps.gameObject().setActive(true);
+  EXPECT_TRUE(ps.isPlaying()) << "and plays it again on awakening";
 }
 
 }  // namespace

@@ -79,6 +79,14 @@ TEST(WorldRendererOrder, SortingOrderThenOrderOfJoining) {
   f.world.draw(*f.scene);
   const std::vector<TextureId> after{f.backend.idOf("brick2"), f.backend.idOf("ball"), f.backend.idOf("bg")};
   EXPECT_EQ(f.backend.drawn, after);
+
+  // Back again, it joins the end of its order.
+  brick1.setActive(true);
+  f.backend.drawn.clear();
+  f.world.draw(*f.scene);
+  const std::vector<TextureId> back{f.backend.idOf("brick2"), f.backend.idOf("brick1"), f.backend.idOf("ball"),
+                                    f.backend.idOf("bg")};
+  EXPECT_EQ(f.backend.drawn, back);
 }
 
 TEST(WorldRendererOrder, CullsWhatIsOutOfViewAndBatchesRuns) {
