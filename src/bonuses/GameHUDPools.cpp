@@ -10,8 +10,6 @@
 namespace bb {
 namespace {
 
-constexpr int kBadgesPerPickup = 3;
-
 // Copies a pool's template `count` times at its creation point, then
 // gathers every active object with the pool's tag (hand-placed ones too).
 template <class T>
@@ -36,11 +34,11 @@ BallBonus* firstFree(const std::vector<BallBonus*>& pool) {
 
 }  // namespace
 
-void GameHUD::fillPools() {
+void GameHUD::fillPools(int32_t badgesPerPickup) {
   Scene& s = scene();
   _bombs = makePool<Bomb>(s, "bomb", powerupsHardLimit, {15, 15, 0}, "Bomb");
   _ballBonuses = makePool<BallBonus>(s, "BallBonus", powerupsHardLimit, {5, 15, 0}, "BallBonus");
-  _powerUps = makePool<Powerup>(s, "powerup", kBadgesPerPickup * powerupsHardLimit, {10, 15, 0}, "PowerUp");
+  _powerUps = makePool<Powerup>(s, "powerup", badgesPerPickup * powerupsHardLimit, {10, 15, 0}, "PowerUp");
   _paddlePluses = makePool<BallBonus>(s, "paddleincr_powerup", powerupsHardLimit, {0, 15, 0}, "PaddlePlus");
   _paddleMinuses = makePool<BallBonus>(s, "paddledecr_powerup", powerupsHardLimit, {-5, 15, 0}, "PaddleMinus");
   recomputeAllowance();

@@ -54,12 +54,14 @@ void GameHUD::showSwitchFaces(bool sound, bool music) {
 }
 
 void GameHUD::onStart() {
+  // A stand-in sets the session up by its own rules, pools included.
+  if (_standIn) return;
   _hiScore = false;
   _gotMedal = "none";
   player = scene().findWithTag(kPlayerTag);
   playerScript = player ? player->getComponent<Player>() : nullptr;
   countBricks();
-  fillPools();
+  fillPools(kBadgesPerPickup);
   recomputeAllowance();
   _levelComplete = false;
 
@@ -133,6 +135,7 @@ void GameHUD::recomputeAllowance() {
 }
 
 void GameHUD::onAfterFrame() {
+  if (_standIn) return;
   // The level is won only once the bricks really left are gone: a count that
   // ran ahead (bricks reported without themselves) is put right first.
   if (_blockCount == 0) {
@@ -150,6 +153,7 @@ void GameHUD::onAfterFrame() {
 }
 
 void GameHUD::onApplicationPause(bool paused) {
+  if (_standIn) return;
   if (paused && playerScript && !playerScript->anyPauseFlag()) pauseGame();
 }
 
@@ -170,10 +174,18 @@ void GameHUD::updateLivesView() {
 }
 
 void GameHUD::updateScoreView() {
+  if (_standIn) {
+    _standIn->updateScoreView();
+    return;
+  }
   if (scoreText && playerScript) scoreText->setText(std::to_string(playerScript->getScore()));
 }
 
-void GameHUD::decreaseBlockCount(Vec3 /*position*/, Brick* brick) {
+void GameHUD::decreaseBlockCount(Vec3 position, Brick* brick) {
+  if (_standIn) {
+    _standIn->decreaseBlockCount(position);
+    return;
+  }
   if (brick) {
     if (auto it = std::find(_brickList.begin(), _brickList.end(), brick); it != _brickList.end()) _brickList.erase(it);
   }

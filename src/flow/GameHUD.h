@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/HudStandIn.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
@@ -33,10 +34,15 @@ class Text;
 // the session), GameHUDFields.cpp (registration), GameHUDPopups.cpp (pause,
 // death, game over, completion and the popup buttons) and
 // bonuses/GameHUDPools.cpp (the pickup pools).
+//
+// With a stand-in installed (the legacy HUD, flow/HudStandIn.h) GameHUD
+// only keeps the pools and the switches the play field reads, and hands the
+// session to the stand-in.
 class GameHUD : public Behaviour {
  public:
   static constexpr int32_t kStartingAllowance = 5;
   static constexpr int32_t kPaddleSizeSteps = 3;
+  static constexpr int32_t kBadgesPerPickup = 3;
 
   static void describe(ClassBuilder<GameHUD>& c);
 
@@ -117,7 +123,7 @@ class GameHUD : public Behaviour {
   int32_t getBlockCount() const { return _blockCount; }
   // A countable brick is gone; `brick` may be null.
   void decreaseBlockCount(Vec3 position, Brick* brick);
-  bool isLevelComplete() const { return _levelComplete; }
+  bool isLevelComplete() const { return _standIn ? _standIn->isLevelComplete() : _levelComplete; }
   // Shows the paddle's size step, -3 to +3.
   void paddleBonus(int32_t size);
   void lightBonusOn();
@@ -166,14 +172,18 @@ class GameHUD : public Behaviour {
   void increaseXplodedBombs();
   int32_t getXplodedBombs() const;
 
+  // Set before the scene starts; the stand-in lives as long as the scene.
+  void setStandIn(HudStandIn* standIn) { _standIn = standIn; }
+  // Fills the five pickup pools, with `badgesPerPickup` badges for each
+  // pooled pickup (GameHUDPools.cpp).
+  void fillPools(int32_t badgesPerPickup);
+
   void onCreate() override;
   void onStart() override;
   void onAfterFrame() override;
   void onApplicationPause(bool paused) override;
 
  private:
-  // Fills the five pickup pools (GameHUDPools.cpp).
-  void fillPools();
   void countBricks();
   void recomputeAllowance();
   void showSwitchFaces(bool sound, bool music);
@@ -192,6 +202,7 @@ class GameHUD : public Behaviour {
   std::vector<BallBonus*> _paddleMinuses;
   int32_t _paddleSize = 0;
   std::vector<Brick*> _brickList;
+  HudStandIn* _standIn = nullptr;
 };
 
 }  // namespace bb
