@@ -183,7 +183,7 @@ void GameHUD::updateScoreView() {
 
 void GameHUD::decreaseBlockCount(Vec3 position, Brick* brick) {
   if (_standIn) {
-    _standIn->decreaseBlockCount(position);
+    _standIn->decreaseBlockCount(position, brick);
     return;
   }
   if (brick) {

@@ -3,6 +3,8 @@
 
 namespace bb {
 
+class Brick;
+
 // A HUD that runs a level session by rules of its own and draws it its own
 // way: the older immediate-mode HUD. The play field only ever talks to the
 // GameHUD on the object tagged "HUD"; when a stand-in is installed there
@@ -12,8 +14,8 @@ namespace bb {
 // switch the paddle asks about, and the paddle's touch-control flag.
 class HudStandIn {
  public:
-  // A countable brick is gone.
-  virtual void decreaseBlockCount(Vec3 position) = 0;
+  // A countable brick is gone; `brick` may be null.
+  virtual void decreaseBlockCount(Vec3 position, Brick* brick) = 0;
   virtual bool isLevelComplete() const = 0;
   virtual void updateScoreView() = 0;
   // The last ball in play is lost and lives remain: the stand-in raises the
