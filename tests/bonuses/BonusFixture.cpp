@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/GameClasses.h"
 #include "bonuses/BonusClasses.h"
 #include "flow/FlowClasses.h"
 #include "platform/content/ContentLibrary.h"
@@ -15,7 +14,6 @@ namespace bb::test {
 
 ContentLibrary& gameContent() {
   static std::unique_ptr<ContentLibrary> library = [] {
-    registerGameClasses();
     registerPlayClasses();
     registerFlowClasses();
     registerBonusClasses();
@@ -82,7 +80,7 @@ Ball& BonusFixture::ballHeldAt(Vec3 at) {
     if (ball->isActive && ball->transform().position().y < -8) served = ball;
   }
   if (!served || player->getNumberOfBalls() != before + 1) throw std::runtime_error("no ball served");
-  frames(1);  // the serve's push is spent in this step
+  frames(2);  // a physics step has spent the serve's push
   served->transform().setPosition(at);
   served->freezeBall();
   return *served;
