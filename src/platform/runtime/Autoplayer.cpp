@@ -1,55 +1,318 @@
 #include "platform/runtime/Autoplayer.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace bb {
 namespace {
+
+using Body = AutoplayView::Body;
+
 constexpr const char* kSteeringAxis = "LeftStickHorizontal";
 constexpr const char* kTouchAxis = "Horizontal";
-constexpr float kPaddleSpeed = 75;  // units per second at full stick
-constexpr float kFieldBottom = -11;
+constexpr const char* kContinueMethod = "continueAfterDeath";
+constexpr std::array<std::string_view, 7> kBrickTags = {"Green Block",  "Red Block",   "Yellow Block", "Blue Block",
+                                                        "Purple Block", "White Block", "Black Block"};
+constexpr std::string_view kGreyTag = "Grey Block";
+constexpr std::array<std::string_view, 2> kWantedPickups = {"BallBonus", "PaddlePlus"};
+constexpr std::string_view kUnwantedPickup = "PaddleMinus";
+
+// The paddle pushes a ball it meets `offset` off its centre with a sideways
+// force of 2 x offset for one physics step (offset 10 at its drawn edge).
+constexpr float kPaddleForcePerOffset = 2;
+constexpr float kEdgeOffset = 10;
+// How far out on the paddle it is willing to take the ball, and the steps
+// between the rebounds it weighs.
+constexpr float kMaxAimOffset = 7.5f;
+constexpr float kAimStep = 0.5f;
+// The sideways speeds it plans for: below the speed rule's cap, and never
+// straight up (that comes straight back).
+constexpr float kMaxPlannedVx = 9.3f;
+constexpr float kMinPlannedVx = 0.4f;
+// Seconds of flight it follows: to see where a falling ball lands, and
+// where a rebound goes.
+constexpr float kLandingHorizon = 4;
+constexpr float kReboundHorizon = 5;
+// A new plan when the ball's landing moves this much.
+constexpr float kReplanDistance = 0.6f, kReplanVx = 0.5f;
+constexpr float kStickSpeed = 75;  // paddle units per second at full stick
+// Where balls and pickups still count as in the field.
+constexpr float kFieldBottom = -11, kFieldTop = 12, kFieldSide = 20;
+// Game seconds without a broken brick before it tries wilder rebounds.
+constexpr float kStallSeconds = 15;
+// Frames it looks at the lost-ball popup before pressing play.
+constexpr int kContinueDelayFrames = 40;
+constexpr float kDefaultFallSpeed = 5;
+
+bool inField(Vec2 p) { return p.y > kFieldBottom && p.y < kFieldTop && std::abs(p.x) < kFieldSide; }
+
+bool solid(const GameObject& object, Body& body) {
+  const Collider2D* collider = object.getComponent<Collider2D>();
+  if (!collider || !collider->enabled()) return false;
+  body.object = &object;
+  body.bounds = collider->bounds();
+  body.position = object.transform().position().xy();
+  return inField(body.position);
+}
+
 }  // namespace
 
 void Autoplayer::steer(Engine& engine, float dt) {
   Scene* scene = engine.scene();
   Input& input = engine.input();
+  if (scene != _scene) {
+    *this = Autoplayer(_random);
+    _scene = scene;
+  }
   GameObject* paddle = scene ? scene->findWithTag("Player") : nullptr;
   if (!paddle) {
     input.clearAxisOverride(kSteeringAxis);
     return;
   }
-  // The lowest ball coming down; failing that, the lowest ball in the field.
-  const GameObject* target = nullptr;
-  float lowest = std::numeric_limits<float>::max();
-  bool targetFalling = false;
-  for (GameObject* ball : scene->findAllWithTag("Ball")) {
-    const Vec3 p = ball->transform().position();
-    if (p.y < kFieldBottom || p.y > 12) continue;  // lost, or parked above the field
-    const auto* body = ball->getComponent<Rigidbody2D>();
-    const bool falling = body && body->velocity().y < 0;
-    if ((falling && !targetFalling) || (falling == targetFalling && p.y < lowest)) {
-      target = ball;
-      lowest = p.y;
-      targetFalling = falling;
-    }
+  if (continueAfterLostBall(*scene)) return;
+  AutoplayView view;
+  look(*scene, view, dt);
+
+  // (A recentred paddle after a lost ball jumps faster than any stick.)
+  if (std::abs(_lastStick) > 0.5f && std::abs(view.paddleX) < 14 && dt > 0) {
+    const float speed = std::abs(view.paddleX - _lastPaddleX) / dt / std::abs(_lastStick);
+    if (speed > 1 && speed < kStickSpeed * 1.05f) _paddleSpeed = speed;
   }
-  if (--_framesToNewAim <= 0) {
-    _aim = _random.range(-1.2f, 1.2f);
-    _framesToNewAim = 90;
-  }
-  const float paddleX = paddle->transform().position().x;
-  const float goal = target ? target->transform().position().x - _aim : 0.f;
-  const float perFrame = kPaddleSpeed * std::max(dt, 1e-4f);
-  const float stick = std::clamp((goal - paddleX) / perFrame, -1.f, 1.f);
+  const float goal = chooseGoal(view, _paddleSpeed > 0 ? _paddleSpeed : kStickSpeed);
+  const float perFrame = kStickSpeed * std::max(dt, 1e-4f);
+  const float stick = std::clamp((goal - view.paddleX) / perFrame, -1.f, 1.f);
   input.setAxisOverride(kSteeringAxis, stick);
   // Levels played with the on-screen controls read this axis instead.
   input.setVirtualAxis(kTouchAxis, stick);
+  _lastStick = stick;
+  _lastPaddleX = view.paddleX;
+}
+
+bool Autoplayer::continueAfterLostBall(Scene& scene) {
+  Button* shown = nullptr;
+  for (const auto& object : scene.objects()) {
+    if (!object->activeInHierarchy()) continue;
+    Button* button = object->getComponent<Button>();
+    const RectTransform* rect = button ? object->getComponent<RectTransform>() : nullptr;
+    if (!rect || !button->interactable() || !rect->shown()) continue;
+    for (const ButtonBinding& binding : button->onClick()) {
+      if (binding.method == kContinueMethod) shown = button;
+    }
+  }
+  if (!shown) {
+    _lostBallFrames = 0;
+    return false;
+  }
+  if (++_lostBallFrames >= kContinueDelayFrames) {
+    shown->click();
+    _lostBallFrames = 0;
+  }
+  return true;
+}
+
+void Autoplayer::look(Scene& scene, AutoplayView& view, float dt) {
+  const GameObject* paddle = scene.findWithTag("Player");
+  view.paddleX = paddle->transform().position().x;
+  if (const Collider2D* collider = paddle->getComponent<Collider2D>()) {
+    const Rect b = collider->bounds();
+    view.paddleTop = b.y + b.h;
+    view.paddleHalf = b.w / 2;
+  }
+  if (const SpriteRenderer* sprite = paddle->getComponent<SpriteRenderer>(); sprite && sprite->bounds().w > 0) {
+    view.paddleHalf = sprite->bounds().w / 2;
+  }
+  for (const char* tag : {"Left Wall", "Right Wall", "Top Wall"}) {
+    const GameObject* wall = scene.findWithTag(tag);
+    const Collider2D* collider = wall ? wall->getComponent<Collider2D>() : nullptr;
+    if (!collider) continue;
+    const Rect b = collider->bounds();
+    if (tag[0] == 'L')
+      view.left = b.x + b.w;
+    else if (tag[0] == 'R')
+      view.right = b.x;
+    else
+      view.top = b.y;
+  }
+
+  for (GameObject* ball : scene.findAllWithTag("Ball")) {
+    Body body;
+    if (!solid(*ball, body)) continue;
+    if (const Rigidbody2D* rb = ball->getComponent<Rigidbody2D>()) {
+      body.velocity = rb->velocity();
+      view.ballMass = rb->mass();
+    }
+    view.ballRadius = body.bounds.w / 2;
+    view.balls.push_back(body);
+  }
+  for (std::string_view tag : kBrickTags) {
+    for (GameObject* brick : scene.findAllWithTag(tag)) {
+      Body body;
+      const SpriteRenderer* sprite = brick->getComponent<SpriteRenderer>();
+      // A broken brick stays solid, but unseen, for a moment: not a target.
+      if (solid(*brick, body) && (!sprite || sprite->enabled())) view.bricks.push_back(body);
+    }
+  }
+  for (GameObject* grey : scene.findAllWithTag(kGreyTag)) {
+    Body body;
+    if (solid(*grey, body)) view.greys.push_back(body);
+  }
+
+  // Pickups fall by their own motion, not their bodies': their speed is
+  // read from how far they fell since the last frame.
+  std::vector<std::pair<const GameObject*, float>> heights;
+  auto pickups = [&](std::string_view tag, std::vector<Body>& into) {
+    for (GameObject* pickup : scene.findAllWithTag(tag)) {
+      Body body;
+      if (!solid(*pickup, body)) continue;
+      body.velocity.y = -kDefaultFallSpeed;
+      for (const auto& [object, y] : _pickupHeights) {
+        if (object == pickup && dt > 0 && y > body.position.y) body.velocity.y = (body.position.y - y) / dt;
+      }
+      heights.emplace_back(pickup, body.position.y);
+      into.push_back(body);
+    }
+  };
+  for (std::string_view tag : kWantedPickups) pickups(tag, view.wanted);
+  pickups(kUnwantedPickup, view.unwanted);
+  _pickupHeights = std::move(heights);
+
+  const int left = static_cast<int>(view.bricks.size());
+  if (left != _bricksLeft) {
+    _bricksLeft = left;
+    _sinceProgress = 0;
+  } else {
+    _sinceProgress += dt;
+  }
+}
+
+float Autoplayer::chooseGoal(const AutoplayView& view, float paddleSpeed) {
+  // The ball that comes down to the paddle first, and how it arrives.
+  const Body* first = nullptr;
+  Flight landing;
+  for (const Body& ball : view.balls) {
+    if (ball.velocity.y >= -0.1f || ball.position.y < view.contactY() - view.ballRadius) continue;
+    const Flight flight = traceFlight(view, ball.position, ball.velocity, kLandingHorizon, false);
+    if (flight.landed && (!first || flight.seconds < landing.seconds)) {
+      first = &ball;
+      landing = flight;
+    }
+  }
+  if (!first) {
+    // Nothing coming down: wait under the lowest ball, or fetch a pickup.
+    _metBall = nullptr;
+    float goal = view.paddleX, lowest = std::numeric_limits<float>::max();
+    for (const Body& ball : view.balls) {
+      if (ball.position.y < lowest) {
+        lowest = ball.position.y;
+        goal = ball.position.x;
+      }
+    }
+    const float spare = view.balls.empty() ? 3.f : std::max(0.f, (lowest - view.contactY()) / 10.f);
+    return catchOrDodge(view, goal, goal, spare, paddleSpeed);
+  }
+
+  const Vec2 from = landing.end;
+  const float inVx = landing.endVx;
+  if (first->object != _metBall || std::abs(from.x - _plannedFrom.x) > kReplanDistance ||
+      std::abs(inVx - _plannedInVx) > kReplanVx) {
+    _metBall = first->object;
+    _plannedFrom = from;
+    _plannedInVx = inVx;
+    planRebound(view, from, inVx, landing.seconds, paddleSpeed);
+  }
+  const float perOffset = view.bend(1, kPaddleForcePerOffset);
+  const float offset = std::clamp((_wantVx - inVx) / perOffset, -kMaxAimOffset, kMaxAimOffset);
+  float goal = from.x - offset / kEdgeOffset * view.paddleHalf;
+  // Too far to get there in time: as near as it can, still meeting the ball.
+  const float reach = paddleSpeed * landing.seconds;
+  goal = std::clamp(goal, view.paddleX - reach, view.paddleX + reach);
+  const float keep = view.paddleHalf * kMaxAimOffset / kEdgeOffset;
+  goal = std::clamp(goal, from.x - keep, from.x + keep);
+  return catchOrDodge(view, goal, from.x, landing.seconds, paddleSpeed);
+}
+
+void Autoplayer::planRebound(const AutoplayView& view, Vec2 from, float inVx, float timeLeft, float paddleSpeed) {
+  // Small noise varies the choice between rebounds of about the same worth;
+  // after a stall, much more noise makes it try anything.
+  const float noise = _sinceProgress > kStallSeconds ? 30.f : 2.f;
+  const float perOffset = view.bend(1, kPaddleForcePerOffset);
+  const float reach = paddleSpeed * timeLeft + 0.1f;
+  float best = -std::numeric_limits<float>::max();
+  _wantVx = inVx;  // if nothing can be reached in time: meet it in the middle
+  for (float offset = -kMaxAimOffset; offset <= kMaxAimOffset + 1e-3f; offset += kAimStep) {
+    const float vx = std::clamp(inVx + offset * perOffset, -kMaxPlannedVx, kMaxPlannedVx);
+    if (std::abs(vx) < kMinPlannedVx) continue;
+    if (std::abs(from.x - offset / kEdgeOffset * view.paddleHalf - view.paddleX) > reach) continue;
+    const Flight flight = traceFlight(view, from, {vx, 10.f}, kReboundHorizon, true);
+    // The score grows with the run of bricks a ball breaks before it comes
+    // back (above the bricks it breaks one after another); failing a run, dig
+    // where the bricks are thinnest, to open the way up.
+    float worth = 0;
+    if (flight.firstBrick >= 0) {
+      worth = 10.f * static_cast<float>(flight.broken) -
+              static_cast<float>(std::min(bricksAbove(view, flight.firstBrick), 9));
+    }
+    worth += _random.range(0.f, noise);
+    if (worth > best) {
+      best = worth;
+      _wantVx = vx;
+    }
+  }
+}
+
+int Autoplayer::bricksAbove(const AutoplayView& view, int brick) const {
+  constexpr int kGreyCost = 4;  // a grey above never goes, but may be got round
+  const Rect& b = view.bricks[static_cast<size_t>(brick)].bounds;
+  const float x = b.x + b.w / 2, r = view.ballRadius;
+  auto above = [&](const Body& other) {
+    return other.bounds.y > b.y && other.bounds.x < x + r && other.bounds.x + other.bounds.w > x - r;
+  };
+  return static_cast<int>(std::count_if(view.bricks.begin(), view.bricks.end(), above)) - 1 +
+         kGreyCost * static_cast<int>(std::count_if(view.greys.begin(), view.greys.end(), above));
+}
+
+float Autoplayer::catchOrDodge(const AutoplayView& view, float goal, float meetX, float timeLeft,
+                               float paddleSpeed) const {
+  const float catchLine = view.paddleTop;
+  // With time to spare, fetch the first wanted pickup that can be had and
+  // still leave time to get back to `goal`.
+  float soonest = std::numeric_limits<float>::max();
+  float fetch = goal;
+  for (const Body& pickup : view.wanted) {
+    const float t = (pickup.bounds.y - catchLine) / std::max(-pickup.velocity.y, 1.f);
+    const float x = pickup.position.x;
+    if (t < 0 || t >= timeLeft || t >= soonest) continue;
+    if (std::abs(x - view.paddleX) > 0.8f * paddleSpeed * t) continue;
+    if (std::abs(goal - x) > 0.8f * paddleSpeed * (timeLeft - t)) continue;
+    soonest = t;
+    fetch = x;
+  }
+  if (soonest < std::numeric_limits<float>::max()) return fetch;
+  // Keep the paddle clear of a paddle-minus pickup coming down on it, when
+  // the ball (coming down at meetX) can still be met off to one side.
+  const float keep = view.paddleHalf * kMaxAimOffset / kEdgeOffset;
+  for (const Body& pickup : view.unwanted) {
+    const float t = (pickup.bounds.y - catchLine) / std::max(-pickup.velocity.y, 1.f);
+    const float clear = view.paddleHalf + pickup.bounds.w / 2 + 0.3f;
+    if (t < -0.2f || t > timeLeft + 0.5f || std::abs(pickup.position.x - goal) >= clear) continue;
+    for (const float side : {clear, -clear}) {
+      const float dodge = pickup.position.x + side;
+      if (std::abs(dodge - meetX) <= keep) return dodge;
+    }
+  }
+  return goal;
 }
 
 }  // namespace bb

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "levels/LevelRunner.h"
+
+namespace bb::test {
+namespace {
+
+constexpr int kLevels = 20;
+constexpr uint64_t kSeeds = 5;
+constexpr int64_t kTenMinutes = 10 * 60 * 60;  // frames at 1/60 s
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += "\n  " + line;
+  return text;
+}
+
+// Every level can be cleared by the autoplayer within ten minutes of game
+// time, whatever the seed: no ball gets out of the walled field, no moving
+// brick leaves its line or the field, and no brick is left where no ball
+// gets to it. Slow (minutes of game time per run): ctest runs it per level
+// under the label "slow" (see tests/CMakeLists.txt), not with the quick suite.
+class LevelClear : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelClear, DISABLED_EverySeedClearsItInTenMinutes) {
+  const int level = GetParam();
+  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    SCOPED_TRACE("level " + std::to_string(level) + ", seed " + std::to_string(seed));
+    const LevelRun run = runLevel(level, seed, kTenMinutes);
+    ASSERT_TRUE(run.loaded);
+    std::printf("level %d seed %d: %s after %.1f s, %d bricks, score %d, %d lives left\n", level,
+                static_cast<int>(seed), run.cleared ? "cleared" : (run.gameOver ? "game over" : "not cleared"),
+                run.seconds(kRunDt), run.bricks, run.score, run.lives);
+    EXPECT_TRUE(run.breaches.empty()) << joined(run.breaches);
+    EXPECT_FALSE(run.gameOver);
+    EXPECT_TRUE(run.cleared) << run.bricksLeft.size() << " bricks left:" << joined(run.bricksLeft);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelClear, ::testing::Range(1, kLevels + 1),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return "level" + std::to_string(param.param);
+                         });
+
+}  // namespace
+}  // namespace bb::test
