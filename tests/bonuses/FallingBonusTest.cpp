@@ -175,6 +175,7 @@ TEST_P(CatchTest, ScoresFirstThenTakesEffect) {
   const int32_t score = player->getScore();
   const float x = 1.2f;  // off the paddle's centre
   BallBonus& pickup = falling(c.handOut, {x, -7, 0});
+  const float halfWidth = pickup.gameObject().getComponent<Collider2D>()->bounds().w / 2;
   for (int i = 0; i < 60 && pickup.inUse; ++i) frames(1);
   ASSERT_FALSE(pickup.inUse);
   EXPECT_EQ(pickup.transform().position(), (Vec3{0, 50, 0}));
@@ -188,7 +189,8 @@ TEST_P(CatchTest, ScoresFirstThenTakesEffect) {
     Ball* other = object->getComponent<Ball>();
     if (other == &ball || !other->isActive) continue;
     // Where the pickup met the paddle, not at the paddle's centre.
-    EXPECT_NEAR(other->transform().position().x, x, 0.6f);
+    EXPECT_NEAR(other->transform().position().x, x, halfWidth + 0.01f);
+    EXPECT_GT(other->transform().position().x, 0.25f);
     EXPECT_GT(other->transform().position().y, kPaddleTop - 1);
   }
 }
