@@ -30,7 +30,11 @@ function(bb_test_suite name dir)
   target_compile_definitions(${name} PRIVATE
     BB_SOURCE_DIR="${PROJECT_SOURCE_DIR}" BB_BINARY_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)
-  set(labels ${name} ${ARG_LABELS})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" LABELS "${labels}")
+  # One value per property: lists fall apart on their way into the tests.
+  # (Without a sound card the mixer falls back to its silent driver anyway.)
+  set(properties ENVIRONMENT SDL_VIDEODRIVER=offscreen)
+  if(ARG_LABELS)
+    list(APPEND properties LABELS ${ARG_LABELS})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
