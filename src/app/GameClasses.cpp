@@ -2,6 +2,7 @@
 
 #include "bonuses/BonusClasses.h"
 #include "flow/FlowClasses.h"
+#include "legacy/LegacyClasses.h"
 #include "menus/MenuClasses.h"
 #include "platform/runtime/SandboxKicker.h"
 #include "play/PlayClasses.h"
@@ -17,6 +18,7 @@ void registerGameClasses() {
   registerBonusClasses();
   registerFlowClasses();
   registerMenuClasses();
+  registerLegacyClasses();
 }
 
 }  // namespace bb

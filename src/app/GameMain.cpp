@@ -27,6 +27,10 @@ namespace {
 
 constexpr const char* kVersion = "0.1.0";
 constexpr const char* kStoreFileName = "progress.db";
+constexpr int kMenuBuildIndex = 1;
+// The variants with the older immediate-mode screens (--legacy-menu, --legacy-hud).
+constexpr const char* kLegacyMenuScene = "scenes/menu_legacy.json";
+constexpr const char* kLegacyLevelScaffold = "scenes/level_scaffold_legacy.json";
 
 int commandLineError(const std::string& message) {
   std::fprintf(stderr, "brickbreaker: %s\n", message.c_str());
@@ -95,6 +99,8 @@ int gameMain(const std::vector<std::string>& args) {
   }
 
   ContentScenes scenes(content);
+  if (o.legacyMenu) scenes.replaceScene(kMenuBuildIndex, kLegacyMenuScene);
+  if (o.legacyHud) scenes.replaceLevelScaffold(kLegacyLevelScaffold);
   int startIndex = 0;
   if (o.level) {
     startIndex = scenes.buildIndexOf("level" + std::to_string(*o.level));

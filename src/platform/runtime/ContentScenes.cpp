@@ -10,6 +10,18 @@ void ContentScenes::replaceLevel(int level, std::string levelFile) {
   _levelFile = std::move(levelFile);
 }
 
+void ContentScenes::replaceScene(int buildIndex, std::string sceneFile) {
+  _sceneFiles[buildIndex] = std::move(sceneFile);
+}
+
+void ContentScenes::replaceLevelScaffold(std::string scaffoldFile) { _levelScaffold = std::move(scaffoldFile); }
+
+std::string ContentScenes::levelFileOf(const std::string& sceneFile) const {
+  Problems problems;  // a broken file is reported when it is built
+  const std::optional<SceneDef> def = _content->readScene(sceneFile, problems);
+  return def && def->level ? def->level->file : std::string();
+}
+
 int ContentScenes::sceneCount() const { return static_cast<int>(_content->buildList().size()); }
 
 int ContentScenes::buildIndexOf(std::string_view name) const { return _content->buildList().indexOf(name); }
@@ -25,11 +37,15 @@ bool ContentScenes::populate(Scene& scene, std::vector<std::string>& problems) {
     problems.push_back("build.json: no scene at build index " + std::to_string(scene.buildIndex()));
     return false;
   }
-  if (_replacedIndex == scene.buildIndex()) {
-    problems = _content->buildScene(scene, entry->file, _levelFile);
-  } else {
-    problems = _content->buildScene(scene, entry->file);
+  std::string file = entry->file;
+  std::string levelFile = _replacedIndex == scene.buildIndex() ? _levelFile : std::string();
+  if (auto replaced = _sceneFiles.find(scene.buildIndex()); replaced != _sceneFiles.end()) {
+    file = replaced->second;
+  } else if (!_levelScaffold.empty()) {
+    if (levelFile.empty()) levelFile = levelFileOf(entry->file);
+    if (!levelFile.empty()) file = _levelScaffold;
   }
+  problems = _content->buildScene(scene, file, levelFile);
   return problems.empty();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 
@@ -9,13 +10,20 @@ namespace bb {
 class ContentLibrary;
 
 // The scene list and scene files of the game's content folder. A level file
-// from disk can stand in for one level (level designers try theirs this way).
+// from disk can stand in for one level (level designers try theirs this way),
+// and variant files for the scenes of the older screens: build indices and
+// names stay those of the list.
 class ContentScenes : public SceneSource {
  public:
   explicit ContentScenes(ContentLibrary& content) : _content(&content) {}
 
   // Level `level` (1-20) is played from `levelFile` instead of its own.
   void replaceLevel(int level, std::string levelFile);
+  // Scene `buildIndex` is built from `sceneFile` instead of its own.
+  void replaceScene(int buildIndex, std::string sceneFile);
+  // Every level scene (a scene with a level file) is built from
+  // `scaffoldFile` with its own level file.
+  void replaceLevelScaffold(std::string scaffoldFile);
 
   int sceneCount() const override;
   int buildIndexOf(std::string_view name) const override;
@@ -23,9 +31,14 @@ class ContentScenes : public SceneSource {
   bool populate(Scene& scene, std::vector<std::string>& problems) override;
 
  private:
+  // The level file a scene's own file names; empty for other scenes.
+  std::string levelFileOf(const std::string& sceneFile) const;
+
   ContentLibrary* _content;
   std::optional<int> _replacedIndex;
   std::string _levelFile;
+  std::map<int, std::string> _sceneFiles;
+  std::string _levelScaffold;
 };
 
 }  // namespace bb
