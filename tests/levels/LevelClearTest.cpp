@@ -40,6 +40,16 @@ TEST_P(LevelClear, DISABLED_EverySeedClearsItInTenMinutes) {
   }
 }
 
+// Quick: a ball lost on purpose brings up the popup, the autoplayer presses
+// its play button, and the level goes on to the end with a life less.
+TEST(LevelClearAfterALostBall, TheAutoplayerPressesPlayAndGoesOn) {
+  constexpr int64_t kAwayFrames = 6 * 60;  // the serve, up and back down past the paddle
+  const LevelRun run = runLevel(5, 1, kTenMinutes, kAwayFrames);
+  ASSERT_TRUE(run.loaded);
+  EXPECT_TRUE(run.cleared) << run.bricksLeft.size() << " bricks left";
+  EXPECT_EQ(run.lives, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, LevelClear, ::testing::Range(1, kLevels + 1),
                          [](const ::testing::TestParamInfo<int>& param) {
                            return "level" + std::to_string(param.param);

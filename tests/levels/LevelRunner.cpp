@@ -28,6 +28,9 @@ namespace {
 
 constexpr float kWallX = 16.6f;
 constexpr float kBallTopY = 10;
+// The side walls end here; a ball below them is falling out of the field
+// (it counts as lost at -11) and may drift past their line.
+constexpr float kWallsBottomY = -10.5f;
 constexpr float kTopWallY = 9.4f;
 constexpr float kLowestBrickY = -5;
 // A mover turns on the first physics step that sees it touch, and moves by
@@ -88,7 +91,7 @@ class Watch {
     for (GameObject* object : scene.findAllWithTag("Ball")) {
       const Ball* ball = object->getComponent<Ball>();
       const Vec3 p = object->transform().position();
-      if (ball && ball->isActive && (std::abs(p.x) > kWallX || p.y > kBallTopY)) {
+      if (ball && ball->isActive && ((std::abs(p.x) > kWallX && p.y > kWallsBottomY) || p.y > kBallTopY)) {
         breach("frame " + std::to_string(frame) + ": a ball left the field at " + at(p));
       }
     }
@@ -168,7 +171,7 @@ LevelLayout openLevel(int level) {
   return layout;
 }
 
-LevelRun runLevel(int level, uint64_t seed, int64_t frameLimit) {
+LevelRun runLevel(int level, uint64_t seed, int64_t frameLimit, int64_t awayFrames) {
   LevelRun run;
   HeadlessGame game(seed);
   Engine& engine = game.engine;
@@ -181,7 +184,11 @@ LevelRun runLevel(int level, uint64_t seed, int64_t frameLimit) {
   const GameHUD* hud = nullptr;
   const Player* player = nullptr;
   for (; run.frames < frameLimit; ++run.frames) {
-    autoplayer.steer(engine, kRunDt);
+    if (run.frames < awayFrames) {
+      engine.input().setAxisOverride("LeftStickHorizontal", -1);
+    } else {
+      autoplayer.steer(engine, kRunDt);
+    }
     engine.frame(InputFrame{}, kRunDt);
     Scene* scene = engine.scene();
     if (!scene || engine.failed()) break;

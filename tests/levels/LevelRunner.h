@@ -26,8 +26,10 @@ struct LevelRun {
 // Plays level `level` headless, exactly as `brickbreaker --headless --level N
 // --autoplay --seed S` does (fixed 1/60 s frames, the autoplayer steering),
 // for at most `frameLimit` frames; stops early once the level is complete or
-// the game is over. Watches every frame for breaches.
-LevelRun runLevel(int level, uint64_t seed, int64_t frameLimit);
+// the game is over. Watches every frame for breaches. For the first
+// `awayFrames` frames the paddle is held against the left wall instead, so
+// that the first ball is lost.
+LevelRun runLevel(int level, uint64_t seed, int64_t frameLimit, int64_t awayFrames = 0);
 
 inline constexpr float kRunDt = 1.f / 60.f;
 

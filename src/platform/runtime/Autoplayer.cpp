@@ -263,6 +263,8 @@ void Autoplayer::planRebound(const AutoplayView& view, Vec2 from, float inVx, fl
     if (flight.firstBrick >= 0) {
       worth = 10.f * static_cast<float>(flight.broken) -
               static_cast<float>(std::min(bricksAbove(view, flight.firstBrick), 9));
+      // Still up among the bricks when the look ahead ends: the run goes on.
+      if (!flight.landed) worth += 15.f;
     }
     worth += _random.range(0.f, noise);
     if (worth > best) {
