@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/GameMain.h"
 #include "levels/LevelRunner.h"
 
 namespace bb::test {
@@ -48,6 +53,28 @@ TEST(LevelClearAfterALostBall, TheAutoplayerPressesPlayAndGoesOn) {
   ASSERT_TRUE(run.loaded);
   EXPECT_TRUE(run.cleared) << run.bricksLeft.size() << " bricks left";
   EXPECT_EQ(run.lives, 4);
+}
+
+// The lost-ball popup is the pause popup too; a pause (Escape, on the
+// command line as a person would) stays until the player ends it.
+TEST(LevelClearAfterALostBall, APauseIsLeftAlone) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("bb-levels-pause-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string script = (dir / "pause.txt").string(), dump = (dir / "state.json").string();
+  std::ofstream(script) << "4s key tap Escape\n";
+  ASSERT_EQ(gameMain({"--content", std::string(BB_BINARY_DIR) + "/content", "--headless", "--level", "5", "--autoplay",
+                      "--input", script, "--frames", "480", "--dump", dump}),
+            0);
+  std::ifstream in(dump);
+  const auto state = nlohmann::json::parse(in);
+  fs::remove_all(dir);
+  EXPECT_EQ(state["timeScale"], 0.0);
+  for (const auto& object : state["objects"]) {
+    if (object["behaviours"].contains("Player")) {
+      EXPECT_EQ(object["behaviours"]["Player"]["_gamePaused"], true);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelClear, ::testing::Range(1, kLevels + 1),

@@ -81,7 +81,9 @@ void Autoplayer::steer(Engine& engine, float dt) {
     input.clearAxisOverride(kSteeringAxis);
     return;
   }
-  if (continueAfterLostBall(*scene)) return;
+  // The same popup pauses the game, but a pause stops time and the lost-ball
+  // popup does not: a pause is left alone.
+  if (engine.services().time.timeScale > 0 && continueAfterLostBall(*scene)) return;
   AutoplayView view;
   look(*scene, view, dt);
 

@@ -24,7 +24,8 @@ class Scene;
 //  - with time to spare it catches extra-ball and paddle-plus pickups, and
 //    it keeps away from paddle-minus ones;
 //  - when no brick has gone for a while it tries wilder rebounds;
-//  - after a lost ball it presses the popup's button that continues play.
+//  - after a lost ball it presses the popup's button that continues play
+//    (a pause, which stops time, it leaves alone).
 // It plays through the input system and the UI only, like a person would;
 // its choices come from its own random stream seeded by --seed.
 class Autoplayer {
