@@ -71,7 +71,7 @@ TEST(LevelClearAfterALostBall, APauseIsLeftAlone) {
   fs::remove_all(dir);
   EXPECT_EQ(state["timeScale"], 0.0);
   for (const auto& object : state["objects"]) {
-    if (object["behaviours"].contains("Player")) {
+    if (object.contains("behaviours") && object["behaviours"].contains("Player")) {
       EXPECT_EQ(object["behaviours"]["Player"]["_gamePaused"], true);
     }
   }
