@@ -12,14 +12,20 @@ namespace {
 
 constexpr float kPaddleTop = -9.3f + 0.35f;
 
+// The three hand-outs of falling pickups.
+using HandOut = BallBonus* (*)(GameHUD&, Vec3);
+BallBonus* extraBall(GameHUD& hud, Vec3 at) { return hud.gimmeaBallBonus(at); }
+BallBonus* paddlePlus(GameHUD& hud, Vec3 at) { return hud.gimmeaPaddlePlusBonus(at); }
+BallBonus* paddleMinus(GameHUD& hud, Vec3 at) { return hud.gimmeaPaddleMinusBonus(at); }
+
 struct FallingBonusTest : BonusFixture {
   void SetUp() override {
     open();
     hud->noOfBombsAtOnceAllowed = 10;
   }
   // Handed out at `at` and launched from there.
-  BallBonus& falling(BallBonus* (GameHUD::*handOut)(Vec3), Vec3 at) {
-    BallBonus* pickup = (hud->*handOut)(at);
+  BallBonus& falling(HandOut handOut, Vec3 at) {
+    BallBonus* pickup = handOut(*hud, at);
     if (!pickup) throw std::runtime_error("no pickup handed out");
     pickup->launchBonus();
     return *pickup;
@@ -34,9 +40,9 @@ struct FallingBonusTest : BonusFixture {
 };
 
 TEST_F(FallingBonusTest, ALaunchedPickupShowsAndFallsStraightDownAtItsDrawnSpeed) {
-  using HandOut = BallBonus* (GameHUD::*)(Vec3);
-  for (HandOut handOut : {&GameHUD::gimmeaBallBonus, &GameHUD::gimmeaPaddlePlusBonus, &GameHUD::gimmeaPaddleMinusBonus}) {
-    BallBonus* pickup = (hud->*handOut)({10, 6, 0});
+  for (std::vector<BallBonus*>* pool : {&ballBonuses(), &paddlePluses(), &paddleMinuses()}) {
+    BallBonus* pickup = pool->front();
+    pickup->move({10, 6, 0});
     ASSERT_NE(pickup, nullptr);
     EXPECT_FALSE(shows(*pickup));  // on its brick the badge shows instead
     pickup->launchBonus();
@@ -66,7 +72,7 @@ TEST_F(FallingBonusTest, ALaunchedPickupShowsAndFallsStraightDownAtItsDrawnSpeed
 }
 
 TEST_F(FallingBonusTest, AMissedPickupIsParkedAsSoonAsItIsBelowMinusEleven) {
-  BallBonus& pickup = falling(&GameHUD::gimmeaBallBonus, {10, -9, 0});
+  BallBonus& pickup = falling(extraBall, {10, -9, 0});
   const int32_t score = player->getScore();
   ASSERT_EQ(hud->getBombsInPlay(), 1);
   for (int i = 0; i < 60 && pickup.inUse; ++i) {
@@ -93,7 +99,7 @@ TEST_F(FallingBonusTest, AMissedPickupIsParkedAsSoonAsItIsBelowMinusEleven) {
 }
 
 TEST_F(FallingBonusTest, FreezingHoldsOnlyFallingPickupsAndReleasingGoesOnAtTheSameSpeed) {
-  BallBonus& fallingOne = falling(&GameHUD::gimmeaBallBonus, {10, 6, 0});
+  BallBonus& fallingOne = falling(extraBall, {10, 6, 0});
   BallBonus* onBrick = hud->gimmeaPaddlePlusBonus({-10, 6, 0});
   BallBonus* parked = paddleMinuses()[0];
   frames(10);
@@ -110,7 +116,7 @@ TEST_F(FallingBonusTest, FreezingHoldsOnlyFallingPickupsAndReleasingGoesOnAtTheS
 }
 
 TEST_F(FallingBonusTest, WhileTimeStandsStillPickupsHangAndBadgesKeepSpinning) {
-  BallBonus& pickup = falling(&GameHUD::gimmeaBallBonus, {10, 6, 0});
+  BallBonus& pickup = falling(extraBall, {10, 6, 0});
   Powerup* badge = hud->gimmeaPowerup({-10, 6, 0});
   ASSERT_NE(badge, nullptr);
   const float spin = field<float>(*badge, "_rotSpeed");
@@ -161,7 +167,7 @@ TEST_F(MovingBrickTest, APickupRidesAlongWithItsBrickAndFallsFromWhereTheBrickWa
 // the same contact.
 struct Catch {
   const char* name;
-  BallBonus* (GameHUD::*handOut)(Vec3);
+  HandOut handOut;
   const char* sound;
   int32_t paddleStep;
   int32_t ballsAfter;
@@ -196,9 +202,9 @@ TEST_P(CatchTest, ScoresFirstThenTakesEffect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CatchTest,
-                         ::testing::Values(Catch{"ExtraBall", &GameHUD::gimmeaBallBonus, "power_up", 0, 2},
-                                           Catch{"PaddlePlus", &GameHUD::gimmeaPaddlePlusBonus, "grow", 1, 1},
-                                           Catch{"PaddleMinus", &GameHUD::gimmeaPaddleMinusBonus, "shrink", -1, 1}),
+                         ::testing::Values(Catch{"ExtraBall", extraBall, "power_up", 0, 2},
+                                           Catch{"PaddlePlus", paddlePlus, "grow", 1, 1},
+                                           Catch{"PaddleMinus", paddleMinus, "shrink", -1, 1}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
