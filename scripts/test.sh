@@ -7,12 +7,13 @@ scripts/setup.sh
 jobs="$(nproc)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBB_BENCH=ON
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DBB_BENCH=ON
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 
 if [ "${BB_SKIP_SANITIZE:-0}" != 1 ]; then
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBB_SANITIZE=ON -DBB_BENCH=OFF
+  # Light optimisation and line tables only: quick to build, stack traces still name the line.
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DBB_SANITIZE=ON -DBB_BENCH=OFF
   cmake --build build-asan -j"$jobs"
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   # Mesa's GL drivers leave allocations behind at exit: suites that draw
