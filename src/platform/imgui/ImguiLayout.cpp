@@ -79,40 +79,9 @@ ImguiContentLayout layoutContent(const ImguiStyle& style, Rect rect, const Imgui
 }
 
 void drawSliced(RenderBackend& backend, const Sprite& sprite, Rect dest, ImguiOffsets border, ImguiScale scale) {
-  const TextureId texture = backend.texture(sprite);
-  const float pw = static_cast<float>(sprite.pixelWidth()), ph = static_cast<float>(sprite.pixelHeight());
-  if (!texture || dest.w <= 0 || dest.h <= 0 || pw <= 0 || ph <= 0) return;
-  float l = static_cast<float>(border.left) * scale.x, r = static_cast<float>(border.right) * scale.x;
-  float t = static_cast<float>(border.top) * scale.y, b = static_cast<float>(border.bottom) * scale.y;
-  if (l + r > dest.w) {
-    const float k = dest.w / (l + r);
-    l *= k;
-    r *= k;
-  }
-  if (t + b > dest.h) {
-    const float k = dest.h / (t + b);
-    t *= k;
-    b *= k;
-  }
-  const float xs[4] = {dest.x, dest.x + l, dest.x + dest.w - r, dest.x + dest.w};
-  const float ys[4] = {dest.y, dest.y + t, dest.y + dest.h - b, dest.y + dest.h};
-  const float us[4] = {0, static_cast<float>(border.left) / pw, 1 - static_cast<float>(border.right) / pw, 1};
-  const float vs[4] = {0, static_cast<float>(border.top) / ph, 1 - static_cast<float>(border.bottom) / ph, 1};
-
-  Vertex vertices[16];
-  for (int j = 0; j < 4; ++j) {
-    for (int i = 0; i < 4; ++i) vertices[j * 4 + i] = Vertex{xs[i], ys[j], 255, 255, 255, 255, us[i], vs[j]};
-  }
-  int indices[54];
-  int n = 0;
-  for (int j = 0; j < 3; ++j) {
-    for (int i = 0; i < 3; ++i) {
-      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-      const int a = j * 4 + i;
-      for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) indices[n++] = k;
-    }
-  }
-  backend.drawGeometry(texture, vertices, std::span<const int>(indices, static_cast<size_t>(n)), BlendMode::Alpha);
+  const SpriteBorder margins{static_cast<float>(border.left), static_cast<float>(border.bottom),
+                             static_cast<float>(border.right), static_cast<float>(border.top)};
+  backend.drawNineSlice(sprite, dest, margins, {scale.x, scale.y}, Color{1, 1, 1, 1});
 }
 
 }  // namespace bb

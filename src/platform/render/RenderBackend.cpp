@@ -5,11 +5,15 @@
 namespace bb {
 
 void RenderBackend::drawNineSlice(const Sprite& sprite, Rect dest, Color color, float borderScale, BlendMode blend) {
+  drawNineSlice(sprite, dest, sprite.border(), {borderScale, borderScale}, color, blend);
+}
+
+void RenderBackend::drawNineSlice(const Sprite& sprite, Rect dest, const SpriteBorder& b, Vec2 borderScale, Color color,
+                                  BlendMode blend) {
   const TextureId tex = texture(sprite);
-  if (!tex || dest.w <= 0 || dest.h <= 0) return;
-  const SpriteBorder& b = sprite.border();
   const float pw = static_cast<float>(sprite.pixelWidth()), ph = static_cast<float>(sprite.pixelHeight());
-  float l = b.left * borderScale, r = b.right * borderScale, t = b.top * borderScale, bo = b.bottom * borderScale;
+  if (!tex || dest.w <= 0 || dest.h <= 0 || pw <= 0 || ph <= 0) return;
+  float l = b.left * borderScale.x, r = b.right * borderScale.x, t = b.top * borderScale.y, bo = b.bottom * borderScale.y;
   // Corners that would overlap shrink together.
   if (l + r > dest.w) {
     const float k = dest.w / (l + r);

@@ -7,6 +7,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Services.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/render/Sprite.h"
 
 namespace bb {
 
@@ -64,6 +65,10 @@ class RenderBackend {
   // A nine-slice sprite stretched over `dest`: corners keep their size (times
   // `borderScale`), edges stretch one way, the middle both.
   void drawNineSlice(const Sprite& sprite, Rect dest, Color color, float borderScale = 1,
+                     BlendMode blend = BlendMode::Alpha);
+  // The same with margins other than the sprite's own (skins give their
+  // styles borders of their own), scaled per axis.
+  void drawNineSlice(const Sprite& sprite, Rect dest, const SpriteBorder& border, Vec2 borderScale, Color color,
                      BlendMode blend = BlendMode::Alpha);
 
   // Limits drawing to a rectangle until cleared with an empty value.
