@@ -12,8 +12,8 @@ cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 
 if [ "${BB_SKIP_SANITIZE:-0}" != 1 ]; then
-  # Light optimisation and line tables only: quick to build, stack traces still name the line.
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DBB_SANITIZE=ON -DBB_BENCH=OFF
+  # Line tables only: quicker to build, and stack traces still name the line.
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DBB_SANITIZE=ON -DBB_BENCH=OFF
   cmake --build build-asan -j"$jobs"
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   # Mesa's GL drivers leave allocations behind at exit: suites that draw
