@@ -15,6 +15,10 @@ if(CMAKE_SCRIPT_MODE_FILE)
   # so the picture shows the field rather than "GET READY!" over it.
   get_filename_component(output_dir "${OUTPUT}" DIRECTORY)
   file(MAKE_DIRECTORY "${output_dir}")
+  # In a sanitizer build Mesa's GL driver leaves allocations behind at exit,
+  # which the leak check would turn into a failed render.
+  set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+  set(ENV{SDL_VIDEODRIVER} "offscreen")
   execute_process(
     COMMAND "${PROGRAM}" --headless --level ${LEVEL} --frames 200 --size 640x360 --screenshot "${OUTPUT}"
     RESULT_VARIABLE result
