@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Assets.h"
@@ -50,8 +53,14 @@ bool Engine::open(int buildIndex) {
     return false;
   }
   _scene = std::move(scene);
+  ++_scenesOpened;
   if (auto* screens = _scene->findSystem<ImguiSystem>()) screens->setSkins(_skins);
   _loop.reset();
+#if defined(__GLIBC__)
+  // Reading a scene's files leaves megabytes of small freed blocks that the
+  // allocator would keep for itself; they go back to the system.
+  malloc_trim(0);
+#endif
   return true;
 }
 

@@ -51,6 +51,9 @@ class Engine final : public SceneLoader, public Application {
   Services& services() { return _services; }
   Input& input() { return _input; }
   Scene* scene() { return _scene.get(); }
+  // Counts scene loads, so a driver can tell a new scene (even the same one
+  // loaded again) from the one it drew last.
+  uint64_t scenesOpened() const { return _scenesOpened; }
   SceneSource& sceneSource() { return *_scenes; }
   void setScreen(Screen screen) { _services.screen = screen; }
   // The sound output; set before start() (it may need the engine's time).
@@ -85,6 +88,7 @@ class Engine final : public SceneLoader, public Application {
   std::unique_ptr<WorldRenderer> _worldRenderer;
   RenderBackend* _rendererBackend = nullptr;
   ImguiSkinLibrary* _skins = nullptr;
+  uint64_t _scenesOpened = 0;
   bool _quit = false;
   bool _failed = false;
   bool _recordWaits = false;
