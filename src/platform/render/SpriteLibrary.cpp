@@ -20,8 +20,9 @@ bool SpriteLibrary::loadFolder(const std::string& artFolder) {
   bool ok = true;
   for (fs::recursive_directory_iterator it(artFolder, ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file() || it->path().extension() != ".png") continue;
-    // Names use '/' whatever the platform: "bricks/red".
-    std::string name = fs::relative(it->path(), artFolder).replace_extension().generic_string();
+    // Names use '/' whatever the platform: "bricks/red". Worked out from the
+    // path as listed: resolving links for every file costs milliseconds.
+    std::string name = it->path().lexically_relative(artFolder).replace_extension().generic_string();
     auto sprite = Sprite::fromPng(name, it->path().string());
     if (sprite) {
       add(std::move(sprite));

@@ -1,0 +1,81 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/RenderBackend.h"
+
+namespace bb {
+
+// Holds a frame's drawing back until present(), and draws it on the target
+// only when it differs from the frame shown last: a menu that sits still
+// then costs its logic, not a screen of software fill 60 times a second.
+// Frames are compared by their drawing commands, so the target must never
+// give a texture id to other pixels than it first named (SdlTextures does
+// not reuse ids). Queries (sizes, textures, text measures) go straight to
+// the target.
+class FrameRecorder final : public RenderBackend {
+ public:
+  explicit FrameRecorder(RenderBackend& target) : _target(target) {}
+
+  // The next present() draws even an unchanged frame: the window was
+  // uncovered or resized, or the target lost what it showed.
+  void invalidate() { _stale = true; }
+  uint64_t drawnFrames() const { return _drawn; }
+  uint64_t skippedFrames() const { return _skipped; }
+
+  std::string_view driverName() const override { return _target.driverName(); }
+  Screen outputSize() const override { return _target.outputSize(); }
+
+  void beginFrame(Color clear) override;
+  // Draws the recorded frame and presents it, unless it equals the last one.
+  void present() override;
+
+  TextureId texture(const Sprite& sprite) override { return _target.texture(sprite); }
+  TextureId builtinTexture(BuiltinTexture which) override { return _target.builtinTexture(which); }
+  void releaseTexture(const Sprite& sprite) override { _target.releaseTexture(sprite); }
+  TextureRegion region(TextureId texture) override { return _target.region(texture); }
+
+  void drawQuad(const QuadDraw& quad) override;
+  void drawGeometry(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                    BlendMode blend) override;
+  void fillRect(Rect dest, Color color, BlendMode blend = BlendMode::Alpha) override;
+  void setClipRect(std::optional<Rect> clip) override;
+
+  Vec2 measureText(std::string_view text, const TextStyle& style) override { return _target.measureText(text, style); }
+  void drawText(std::string_view text, const TextStyle& style, Rect box) override;
+
+  void beginLightMap(Color ambient) override;
+  void addGlobalLight(Color color) override;
+  void addLight(TextureId gradient, Rect dest, Color color) override;
+  void endLightMap() override;
+  void applyLightMap() override;
+
+  // What was recorded so far goes to the target first; the frame is then
+  // presented even if unchanged, as its drawing has already happened.
+  PixelBuffer readPixels() override;
+  bool savePng(const std::string& path) override;
+
+ private:
+  enum class Op : uint8_t;
+  void op(Op code);
+  void put(const void* bytes, size_t size);
+  template <class T>
+  void put(const T& value);
+  void putBlend(BlendMode blend);
+  void putStyle(const TextStyle& style);
+  // Plays the commands from `_replayed` on to the target.
+  void replay();
+
+  RenderBackend& _target;
+  std::vector<std::byte> _frame;  // this frame's commands
+  std::vector<std::byte> _shown;  // those of the frame on screen
+  size_t _replayed = 0;           // bytes of _frame already drawn on the target
+  bool _stale = true;             // nothing is on screen yet
+  uint64_t _drawn = 0;
+  uint64_t _skipped = 0;
+  std::vector<Vertex> _vertices;  // replay scratch, aligned for the target
+  std::vector<int> _indices;
+};
+
+}  // namespace bb

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "platform/render/FrameRecorder.h"
+
+namespace bb::test {
+namespace {
+
+// Writes every call it gets as a line, arguments included.
+class LogBackend : public RenderBackend {
+ public:
+  std::vector<std::string> log;
+
+  std::string_view driverName() const override { return "log"; }
+  Screen outputSize() const override { return {640, 360}; }
+  void beginFrame(Color c) override { line() << "begin " << c; }
+  void present() override { line() << "present"; }
+  TextureId texture(const Sprite& sprite) override {
+    line() << "texture " << sprite.name();
+    return 7;
+  }
+  TextureId builtinTexture(BuiltinTexture which) override { return static_cast<TextureId>(which) + 1; }
+  void releaseTexture(const Sprite&) override {}
+  void drawQuad(const QuadDraw& q) override {
+    Line out = line();
+    out << "quad " << q.texture << " " << q.dest << " " << q.angleDegrees << " " << q.color << " "
+        << static_cast<int>(q.blend) << " " << q.flipX << q.flipY;
+    if (q.source) out << " source " << *q.source;
+    if (q.center) out << " center " << q.center->x << "," << q.center->y;
+  }
+  void drawGeometry(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                    BlendMode blend) override {
+    Line out = line();
+    out << "geometry " << texture << " " << static_cast<int>(blend);
+    for (const Vertex& v : vertices) {
+      out << " (" << v.x << "," << v.y << " " << +v.r << "," << +v.g << "," << +v.b << "," << +v.a << " " << v.u << ","
+          << v.v << ")";
+    }
+    for (int i : indices) out << " " << i;
+  }
+  void fillRect(Rect dest, Color color, BlendMode blend) override {
+    line() << "fill " << dest << " " << color << " " << static_cast<int>(blend);
+  }
+  void setClipRect(std::optional<Rect> clip) override {
+    Line out = line();
+    out << "clip";
+    if (clip) out << " " << *clip;
+  }
+  Vec2 measureText(std::string_view text, const TextStyle&) override {
+    line() << "measure " << text;
+    return {10.f * static_cast<float>(text.size()), 20};
+  }
+  void drawText(std::string_view text, const TextStyle& s, Rect box) override {
+    line() << "text '" << text << "' " << static_cast<int>(s.face) << " " << s.pixelSize << " " << s.color << " "
+           << static_cast<int>(s.align) << static_cast<int>(s.verticalAlign) << " " << s.wrapWidth << " "
+           << s.outlinePixels << " " << s.outlineColor << " " << s.shadowOffset.x << "," << s.shadowOffset.y << " "
+           << s.shadowColor << " " << box;
+  }
+  void beginLightMap(Color ambient) override { line() << "lightmap " << ambient; }
+  void addGlobalLight(Color c) override { line() << "global " << c; }
+  void addLight(TextureId gradient, Rect dest, Color c) override {
+    line() << "light " << gradient << " " << dest << " " << c;
+  }
+  void endLightMap() override { line() << "end lightmap"; }
+  void applyLightMap() override { line() << "apply lightmap"; }
+  PixelBuffer readPixels() override {
+    line() << "read";
+    return {};
+  }
+  bool savePng(const std::string&) override { return false; }
+
+ private:
+  struct Line {
+    std::ostringstream text;
+    std::vector<std::string>* log;
+    ~Line() { log->push_back(text.str()); }
+    template <class T>
+    Line& operator<<(const T& value) {
+      text << value;
+      return *this;
+    }
+    Line& operator<<(Color c) { return *this << c.r << "/" << c.g << "/" << c.b << "/" << c.a; }
+    Line& operator<<(Rect r) { return *this << "[" << r.x << " " << r.y << " " << r.w << " " << r.h << "]"; }
+  };
+  Line line() { return Line{{}, &log}; }
+};
+
+// A frame with every kind of drawing in it; `tweak` edits the drawing just
+// before it is issued.
+struct Frame {
+  std::function<void(QuadDraw&)> quad = [](QuadDraw&) {};
+  std::function<void(std::vector<Vertex>&)> geometry = [](std::vector<Vertex>&) {};
+  std::string text = "Score 12";
+  std::optional<Rect> clip = Rect{5, 5, 100, 50};
+  Color light{1, 0.9f, 0.7f, 1};
+
+  void draw(RenderBackend& b) const {
+    b.beginLightMap({0.1f, 0.1f, 0.2f, 1});
+    b.addGlobalLight({0.2f, 0.2f, 0.2f, 1});
+    b.addLight(3, {10, 10, 64, 64}, light);
+    b.endLightMap();
+    b.beginFrame({0, 0, 0.1f, 1});
+    QuadDraw q;
+    q.texture = 4;
+    q.dest = {1.5f, 2, 30, 40};
+    q.angleDegrees = 12;
+    q.flipY = true;
+    q.color = {1, 1, 1, 0.5f};
+    quad(q);
+    b.drawQuad(q);
+    std::vector<Vertex> v = {{0, 0, 255, 0, 0, 255, 0, 0}, {8, 0, 0, 255, 0, 255, 1, 0}, {8, 8, 0, 0, 255, 128, 1, 1}};
+    geometry(v);
+    const int indices[] = {0, 1, 2};
+    b.drawGeometry(5, v, indices, BlendMode::Additive);
+    b.applyLightMap();
+    b.setClipRect(clip);
+    b.fillRect({0, 0, 640, 20}, {0, 0, 0, 0.5f}, BlendMode::Alpha);
+    TextStyle style;
+    style.face = FontFace::SansBold;
+    style.pixelSize = 28;
+    style.align = TextAlign::Right;
+    style.outlinePixels = 2;
+    style.shadowOffset = {1.5f, -1.5f};
+    b.drawText(text, style, {0, 8, 630, 40});
+    b.setClipRect(std::nullopt);
+  }
+};
+
+std::vector<std::string> drawnDirectly(const Frame& frame) {
+  LogBackend direct;
+  frame.draw(direct);
+  direct.present();
+  return direct.log;
+}
+
+TEST(FrameRecorder, DrawsTheFrameOnTheTargetAsIssuedWhenPresented) {
+  LogBackend target;
+  FrameRecorder recorder(target);
+  const Frame frame;
+  frame.draw(recorder);
+  EXPECT_TRUE(target.log.empty()) << "nothing reaches the target before present";
+  recorder.present();
+  EXPECT_EQ(target.log, drawnDirectly(frame));
+
+  Frame withOptionals;  // source and centre set, no clip
+  withOptionals.quad = [](QuadDraw& q) {
+    q.source = Rect{1, 2, 3, 4};
+    q.center = Vec2{5, 6};
+    q.flipX = true;
+  };
+  withOptionals.clip.reset();
+  target.log.clear();
+  withOptionals.draw(recorder);
+  recorder.present();
+  EXPECT_EQ(target.log, drawnDirectly(withOptionals));
+}
+
+TEST(FrameRecorder, AFrameLikeTheOneOnScreenIsNotDrawnAgain) {
+  LogBackend target;
+  FrameRecorder recorder(target);
+  const Frame frame;
+  frame.draw(recorder);
+  recorder.present();
+  target.log.clear();
+
+  frame.draw(recorder);
+  recorder.present();
+  EXPECT_TRUE(target.log.empty());
+  EXPECT_EQ(recorder.drawnFrames(), 1u);
+  EXPECT_EQ(recorder.skippedFrames(), 1u);
+
+  // Uncovered or resized: the same frame must be shown again.
+  recorder.invalidate();
+  frame.draw(recorder);
+  recorder.present();
+  EXPECT_EQ(target.log, drawnDirectly(frame));
+  EXPECT_EQ(recorder.drawnFrames(), 2u);
+}
+
+TEST(FrameRecorder, AnyChangeInTheDrawingIsDrawn) {
+  struct Change {
+    const char* what;
+    Frame frame;
+  };
+  std::vector<Change> changes(7);
+  changes[0] = {"a quad's alpha", {}};
+  changes[0].frame.quad = [](QuadDraw& q) { q.color.a = 0.51f; };
+  changes[1] = {"a quad's source", {}};
+  changes[1].frame.quad = [](QuadDraw& q) { q.source = Rect{0, 0, 30, 40}; };
+  changes[2] = {"a quad's blend", {}};
+  changes[2].frame.quad = [](QuadDraw& q) { q.blend = BlendMode::None; };
+  changes[3] = {"one vertex colour byte", {}};
+  changes[3].frame.geometry = [](std::vector<Vertex>& v) { v[2].a = 129; };
+  changes[4] = {"one letter", {}};
+  changes[4].frame.text = "Score 13";
+  changes[5] = {"no clip", {}};
+  changes[5].frame.clip.reset();
+  changes[6] = {"a light's colour", {}};
+  changes[6].frame.light.g = 0.8f;
+
+  for (const Change& change : changes) {
+    LogBackend target;
+    FrameRecorder recorder(target);
+    Frame().draw(recorder);
+    recorder.present();
+    target.log.clear();
+    change.frame.draw(recorder);
+    recorder.present();
+    EXPECT_EQ(target.log, drawnDirectly(change.frame)) << change.what;
+  }
+}
+
+TEST(FrameRecorder, QueriesGoStraightToTheTargetAndAFrameReadBackIsPresented) {
+  LogBackend target;
+  FrameRecorder recorder(target);
+  auto sprite = spriteOfSize(8, 8);
+  const Frame frame;
+  frame.draw(recorder);
+  recorder.present();
+  target.log.clear();
+
+  EXPECT_EQ(recorder.texture(*sprite), 7u);
+  EXPECT_EQ(recorder.measureText("abc", {}).x, 30);
+  EXPECT_EQ(recorder.outputSize().width, 640);
+  EXPECT_EQ(target.log, (std::vector<std::string>{"texture test", "measure abc"}));
+
+  // The same frame again, read back before present: it is drawn for the
+  // reading, and then presented although it did not change.
+  target.log.clear();
+  frame.draw(recorder);
+  recorder.readPixels();
+  recorder.present();
+  std::vector<std::string> expected = drawnDirectly(frame);
+  expected.insert(expected.end() - 1, "read");
+  EXPECT_EQ(target.log, expected);
+  EXPECT_EQ(recorder.skippedFrames(), 0u);
+}
+
+}  // namespace
+}  // namespace bb::test
