@@ -6,7 +6,8 @@
 
 namespace bb {
 
-SdlGamepad::SdlGamepad() {
+void SdlGamepad::start() {
+  if (_initialised) return;
   _initialised = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (_initialised) openFirst();
 }

@@ -6,14 +6,18 @@ namespace bb {
 
 // The first game controller plugged in, for the left stick. Follows
 // controllers being added and removed; a second one takes over when the
-// first goes away.
+// first goes away. Controllers are looked for from start() on: the window
+// starts it after its first frame, which then need not wait for the
+// device scan.
 class SdlGamepad {
  public:
-  SdlGamepad();
+  SdlGamepad() = default;
   ~SdlGamepad();
   SdlGamepad(const SdlGamepad&) = delete;
   SdlGamepad& operator=(const SdlGamepad&) = delete;
 
+  // Starts SDL's controller support and opens the first one (once).
+  void start();
   // Reacts to controller added/removed events; other events are ignored.
   void handle(const SDL_Event& event);
   bool connected() const { return _instanceId >= 0; }

@@ -54,6 +54,23 @@ void bleedColorIntoTransparent(SDL_Surface* surface) {
   }
 }
 
+// Whether every pixel of RGBA32 pixels is opaque.
+bool allOpaque(SDL_Surface* rgba) {
+  SDL_LockSurface(rgba);
+  bool solid = true;
+  for (int y = 0; y < rgba->h && solid; ++y) {
+    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x) {
+      if (row[x * 4 + 3] != 255) {
+        solid = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(rgba);
+  return solid;
+}
+
 }  // namespace
 
 uint32_t preferredTextureFormat(SDL_Renderer* renderer) {
@@ -67,40 +84,63 @@ uint32_t preferredTextureFormat(SDL_Renderer* renderer) {
 }
 
 SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, uint32_t format) {
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
-  if (!converted) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
+  SurfacePtr converted;
+  if (surface->format->format != format) {
+    converted.reset(SDL_ConvertSurfaceFormat(surface, format, 0));
+    if (!converted) return nullptr;
+    surface = converted.get();
+  }
+  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
   if (texture) {
-    SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
+    SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
-  SDL_FreeSurface(converted);
   return texture;
 }
 
-SDL_Surface* loadPngSurface(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+DecodedImage decodePng(const std::string& path) {
+  DecodedImage image;
+  SurfacePtr loaded(IMG_Load(path.c_str()));
   if (!loaded) {
-    logProblem("cannot load image " + path + ": " + IMG_GetError());
-    return nullptr;
+    image.error = "cannot load image " + path + ": " + IMG_GetError();
+    return image;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    logProblem("cannot convert image " + path + ": " + SDL_GetError());
-    return nullptr;
+  const uint32_t format = loaded->format->format;
+  // Only images that can hold transparent pixels need their colour bled.
+  const bool maybeTransparent =
+      SDL_ISPIXELFORMAT_ALPHA(format) || SDL_ISPIXELFORMAT_INDEXED(format) || SDL_HasColorKey(loaded.get());
+  if (format == SDL_PIXELFORMAT_RGBA32) {
+    image.pixels = std::move(loaded);
+  } else {
+    image.pixels.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    loaded.reset();
+    if (!image.pixels) {
+      image.error = "cannot convert image " + path + ": " + SDL_GetError();
+      return image;
+    }
   }
-  SDL_LockSurface(rgba);
-  bleedColorIntoTransparent(rgba);
-  SDL_UnlockSurface(rgba);
-  return rgba;
+  image.opaque = !maybeTransparent || allOpaque(image.pixels.get());
+  if (!image.opaque) {
+    SDL_LockSurface(image.pixels.get());
+    bleedColorIntoTransparent(image.pixels.get());
+    SDL_UnlockSurface(image.pixels.get());
+  }
+  return image;
 }
 
-SDL_Surface* makeAlphaSurface(int width, int height, const uint8_t* alpha) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+DecodedImage loadPng(const std::string& path) {
+  DecodedImage image = decodePng(path);
+  if (!image.pixels) logProblem(image.error);
+  return image;
+}
+
+SurfacePtr makeAlphaSurface(int width, int height, const uint8_t* alpha) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
   if (!surface) return nullptr;
-  SDL_LockSurface(surface);
+  SDL_LockSurface(surface.get());
   for (int y = 0; y < height; ++y) {
     auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
     for (int x = 0; x < width; ++x) {
@@ -108,7 +148,7 @@ SDL_Surface* makeAlphaSurface(int width, int height, const uint8_t* alpha) {
       row[x * 4 + 3] = alpha[y * width + x];
     }
   }
-  SDL_UnlockSurface(surface);
+  SDL_UnlockSurface(surface.get());
   return surface;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/render/RenderTypes.h"
@@ -19,14 +20,28 @@ uint32_t preferredTextureFormat(SDL_Renderer* renderer);
 // the surface's pixels. Null on failure.
 SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, uint32_t format);
 
-// Loads a PNG as RGBA pixels (the caller frees them). Fully transparent
-// pixels take the colour of their nearest opaque neighbours, so filtering
-// at sprite edges blends towards the sprite's own colour instead of black.
-// Null (logged) on failure.
-SDL_Surface* loadPngSurface(const std::string& path);
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// White RGBA pixels with the given alpha values (built-in gradients).
-SDL_Surface* makeAlphaSurface(int width, int height, const uint8_t* alpha);
+// Pixels decoded from a file, or why there are none.
+struct DecodedImage {
+  SurfacePtr pixels;
+  bool opaque = false;  // every pixel is
+  std::string error;
+};
+
+// Decodes a PNG into RGBA32 pixels. Fully transparent pixels take the
+// colour of their nearest opaque neighbours, so filtering at sprite edges
+// blends towards the sprite's own colour instead of black. Logs nothing, so
+// any thread may call it (once IMG_Init has run).
+DecodedImage decodePng(const std::string& path);
+// decodePng with a failure logged; no pixels then.
+DecodedImage loadPng(const std::string& path);
+
+// White RGBA32 pixels with the given alpha values (built-in gradients).
+SurfacePtr makeAlphaSurface(int width, int height, const uint8_t* alpha);
 
 // Writes an RGBA image as PNG; false (logged) on failure.
 bool savePngImage(const PixelBuffer& image, const std::string& path);

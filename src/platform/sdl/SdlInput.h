@@ -20,6 +20,8 @@ class SdlInput {
   // The frame gathered since the last call (gamepad state included).
   InputFrame takeFrame();
   void setWindowSize(int width, int height);
+  // Game controllers count from now on (see SdlGamepad::start).
+  void startGamepad() { _gamepad.start(); }
 
  private:
   InputFrame _frame;

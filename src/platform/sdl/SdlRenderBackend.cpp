@@ -3,13 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/render/Sprite.h"
 #include "platform/sdl/SdlImage.h"
+#include "platform/sdl/SdlImagePrefetch.h"
 #include "platform/sdl/SdlLightMap.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sdl/SdlTextures.h"
@@ -49,6 +52,16 @@ int driverIndex(const std::string& name) {
 }
 
 SDL_FRect toSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+// The drivers to try: the player's SDL_RENDER_DRIVER choice, then ours.
+std::vector<std::string> driverOrder(const std::vector<std::string>& ours) {
+  std::vector<std::string> order;
+  if (const char* chosen = SDL_getenv("SDL_RENDER_DRIVER"); chosen && *chosen) order.emplace_back(chosen);
+  for (const std::string& name : ours) {
+    if (std::find(order.begin(), order.end(), name) == order.end()) order.push_back(name);
+  }
+  return order;
+}
 
 // A soft white disc: alpha falls from 1 at the centre to 0 at the rim along
 // a smooth curve, so overlapping lights do not show rings.
@@ -93,7 +106,7 @@ bool SdlRenderBackend::start(const SdlRenderOptions& options) {
   if (options.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 
   std::string tried;
-  for (const std::string& name : options.drivers) {
+  for (const std::string& name : driverOrder(options.drivers)) {
     const int index = driverIndex(name);
     if (index < 0) {
       tried += " " + name + " (not built in)";
@@ -155,20 +168,26 @@ void SdlRenderBackend::beginFrame(Color clear) {
 
 void SdlRenderBackend::present() { SDL_RenderPresent(_renderer); }
 
+bool SdlRenderBackend::holds(const Sprite& sprite) const { return sprite.textureSlot().backend == _serial; }
+
 TextureId SdlRenderBackend::texture(const Sprite& sprite) {
   Sprite::TextureSlot& slot = sprite.textureSlot();
   if (slot.backend == _serial) return slot.id;
-  SDL_Surface* pixels = loadPngSurface(sprite.path());
+  std::optional<DecodedImage> image = _prefetch ? _prefetch->take(sprite.path()) : std::nullopt;
+  if (!image) {
+    image = loadPng(sprite.path());
+  } else if (!image->pixels) {
+    logProblem(image->error);
+  }
   // A failed load is remembered as id 0, so it is reported once, not per frame.
-  slot = {_serial, pixels ? _textures->add(pixels) : 0};
-  SDL_FreeSurface(pixels);
+  slot = {_serial, image->pixels ? _textures->add(image->pixels.get(), image->opaque) : 0};
   return slot.id;
 }
 
 TextureId SdlRenderBackend::builtinTexture(BuiltinTexture which) {
   TextureId& id = _builtins[static_cast<int>(which)];
   if (id) return id;
-  SDL_Surface* pixels = nullptr;
+  SurfacePtr pixels;
   switch (which) {
     case BuiltinTexture::White: {
       const uint8_t opaque = 255;
@@ -181,8 +200,7 @@ TextureId SdlRenderBackend::builtinTexture(BuiltinTexture which) {
       break;
     }
   }
-  if (pixels) id = _textures->add(pixels);
-  SDL_FreeSurface(pixels);
+  if (pixels) id = _textures->add(pixels.get(), which == BuiltinTexture::White);
   return id;
 }
 
@@ -203,7 +221,9 @@ void SdlRenderBackend::drawQuad(const QuadDraw& quad) {
       _textures->find(quad.texture ? quad.texture : builtinTexture(BuiltinTexture::White));
   if (!entry) return;
   SDL_Texture* texture = entry->texture;
-  SDL_SetTextureBlendMode(texture, sdlBlend(quad.blend));
+  // Blending an opaque image at full alpha changes nothing but the cost.
+  const bool solid = entry->region.opaque && quad.blend == BlendMode::Alpha && quad.color.a >= 1;
+  SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : sdlBlend(quad.blend));
   SDL_SetTextureColorMod(texture, colorByte(quad.color.r), colorByte(quad.color.g), colorByte(quad.color.b));
   SDL_SetTextureAlphaMod(texture, colorByte(quad.color.a));
   // Source pixels are the image's own; packed images sit inside a page.

@@ -14,6 +14,7 @@ namespace bb {
 class SdlTextCache;
 class SdlTextures;
 class SdlLightMap;
+class SdlImagePrefetch;
 
 struct SdlRenderOptions {
   std::string title = "Brick Breaker";
@@ -24,9 +25,11 @@ struct SdlRenderOptions {
   bool fullscreen = false;
   bool vsync = true;
   bool highDpi = true;
-  // Renderer drivers tried in order; the first that starts is used.
+  // Renderer drivers tried in order; the first that starts is used. A
+  // driver named by the SDL_RENDER_DRIVER environment variable goes first.
   std::vector<std::string> drivers = {"opengl", "opengles2", "software"};
-  // Text textures kept for reuse (least recently drawn go first).
+  // Text textures kept for reuse (least recently drawn go first); their
+  // pixels are held to SdlTextCache::kDefaultBytes as well.
   size_t textCacheEntries = 256;
 };
 
@@ -43,6 +46,10 @@ class SdlRenderBackend : public RenderBackend {
 
   SDL_Window* window() const { return _window; }
   SDL_Renderer* renderer() const { return _renderer; }
+  // Images are taken from `images` when it decoded them ahead (null: none).
+  void setPrefetch(SdlImagePrefetch* images) { _prefetch = images; }
+  // Whether the sprite's pixels are loaded here (or failed to load).
+  bool holds(const Sprite& sprite) const;
 
   std::string_view driverName() const override { return _driverName; }
   Screen outputSize() const override;
@@ -90,6 +97,7 @@ class SdlRenderBackend : public RenderBackend {
   TextureId _builtins[2] = {0, 0};
   std::vector<Vertex> _mapped;  // geometry of a packed image, mapped to its page
   std::unique_ptr<SdlTextCache> _text;
+  SdlImagePrefetch* _prefetch = nullptr;
 
   std::unique_ptr<SdlLightMap> _lightMap;
   bool _videoStarted = false;

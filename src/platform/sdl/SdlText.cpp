@@ -38,10 +38,15 @@ int wrappedAlign(TextAlign align) {
 bool multiLine(std::string_view text, const TextStyle& style) {
   return style.wrapWidth > 0 || text.find('\n') != std::string_view::npos;
 }
+
+size_t bytesOf(const SdlTextCache::Entry& entry) { return static_cast<size_t>(entry.width) * entry.height * 4; }
 }  // namespace
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, size_t capacity, uint32_t textureFormat)
-    : _renderer(renderer), _textureFormat(textureFormat), _capacity(std::max<size_t>(capacity, 1)) {
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, size_t capacity, uint32_t textureFormat, size_t byteBudget)
+    : _renderer(renderer),
+      _textureFormat(textureFormat),
+      _capacity(std::max<size_t>(capacity, 1)),
+      _byteBudget(byteBudget) {
   if (TTF_Init() != 0) logProblem(std::string("text is unavailable: ") + TTF_GetError());
 }
 
@@ -115,8 +120,10 @@ const SdlTextCache::Entry* SdlTextCache::get(std::string_view text, const TextSt
 
   _lru.push_front(Cached{key, entry});
   _entries.emplace(key, _lru.begin());
-  while (_lru.size() > _capacity) {
+  _bytes += bytesOf(entry);
+  while (_lru.size() > 1 && (_lru.size() > _capacity || _bytes > _byteBudget)) {
     SDL_DestroyTexture(_lru.back().entry.texture);
+    _bytes -= bytesOf(_lru.back().entry);
     _entries.erase(_lru.back().key);
     _lru.pop_back();
   }

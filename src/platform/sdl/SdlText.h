@@ -19,6 +19,9 @@ namespace bb {
 // cache: a score drawn every frame is rasterised once. Glyphs are rendered
 // white and tinted when drawn, so a colour change or fade reuses the
 // texture; the key is (font, size, text, wrap width, alignment, outline).
+// The cache is bounded by entries and by the bytes of their pixels, so a few
+// screens of wrapped paragraphs cannot pile up; the entry drawn last always
+// stays.
 class SdlTextCache {
  public:
   struct Entry {
@@ -27,7 +30,9 @@ class SdlTextCache {
     int height = 0;
   };
 
-  SdlTextCache(SDL_Renderer* renderer, size_t capacity, uint32_t textureFormat);
+  static constexpr size_t kDefaultBytes = 8u << 20;
+
+  SdlTextCache(SDL_Renderer* renderer, size_t capacity, uint32_t textureFormat, size_t byteBudget = kDefaultBytes);
   ~SdlTextCache();
   SdlTextCache(const SdlTextCache&) = delete;
   SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -40,6 +45,7 @@ class SdlTextCache {
 
   size_t size() const { return _entries.size(); }
   size_t capacity() const { return _capacity; }
+  size_t bytes() const { return _bytes; }
   uint64_t renders() const { return _renders; }  // rasterisations so far (cache misses)
 
  private:
@@ -53,6 +59,8 @@ class SdlTextCache {
   SDL_Renderer* _renderer;
   uint32_t _textureFormat;
   size_t _capacity;
+  size_t _byteBudget;
+  size_t _bytes = 0;  // of the cached textures' pixels
   uint64_t _renders = 0;
   std::list<Cached> _lru;  // most recent first
   std::unordered_map<std::string, std::list<Cached>::iterator> _entries;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlImage.h"
 
 namespace bb {
 namespace {
@@ -16,46 +17,6 @@ constexpr int kLargestPacked = 512;
 // one texel beyond, scaled-down drawing a little further.
 constexpr int kPadding = 2;
 
-void setUp(SDL_Texture* texture) {
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-}
-
-// The image with its edge rows and columns repeated kPadding times outwards.
-SDL_Surface* padded(SDL_Surface* rgba) {
-  const int w = rgba->w, h = rgba->h;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * kPadding, h + 2 * kPadding, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!out) return nullptr;
-  SDL_LockSurface(rgba);
-  SDL_LockSurface(out);
-  for (int y = 0; y < out->h; ++y) {
-    const int sy = std::clamp(y - kPadding, 0, h - 1);
-    const auto* src = static_cast<const uint32_t*>(rgba->pixels) + static_cast<ptrdiff_t>(sy) * (rgba->pitch / 4);
-    auto* dst = static_cast<uint32_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * (out->pitch / 4);
-    for (int x = 0; x < out->w; ++x) dst[x] = src[std::clamp(x - kPadding, 0, w - 1)];
-  }
-  SDL_UnlockSurface(out);
-  SDL_UnlockSurface(rgba);
-  return out;
-}
-bool opaque(SDL_Surface* surface) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return false;
-  bool solid = true;
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h && solid; ++y) {
-    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) {
-      if (row[x * 4 + 3] != 255) {
-        solid = false;
-        break;
-      }
-    }
-  }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return solid;
-}
 }  // namespace
 
 SdlTextures::SdlTextures(SDL_Renderer* renderer, uint32_t format) : _renderer(renderer), _format(format) {
@@ -77,36 +38,28 @@ size_t SdlTextures::pageCount() const {
 }
 
 TextureId SdlTextures::store(const Entry& entry) {
-  if (!_free.empty()) {
-    const TextureId id = _free.back();
-    _free.pop_back();
-    _entries[id - 1] = entry;
-    return id;
-  }
   _entries.push_back(entry);
   return static_cast<TextureId>(_entries.size());
 }
 
-TextureId SdlTextures::add(SDL_Surface* surface) {
+TextureId SdlTextures::add(SDL_Surface* surface, bool opaque) {
   if (!surface) return 0;
+  SurfacePtr rgbaCopy;
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgbaCopy.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgbaCopy) return 0;
+    surface = rgbaCopy.get();
+  }
   TextureId id = 0;
   if (surface->w <= kLargestPacked && surface->h <= kLargestPacked && pack(surface, id)) return id;
-  return addStandalone(surface);
+  return addStandalone(surface, opaque);
 }
 
-TextureId SdlTextures::addStandalone(SDL_Surface* surface) {
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, _format, 0);
-  if (!converted) return 0;
-  SDL_Texture* texture = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
-  if (texture) {
-    SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
-    setUp(texture);
-  }
-  const int w = converted->w, h = converted->h;
-  SDL_FreeSurface(converted);
+TextureId SdlTextures::addStandalone(SDL_Surface* rgba, bool opaque) {
+  SDL_Texture* texture = makeTexture(_renderer, rgba, _format);
   if (!texture) return 0;
-  Entry entry{texture, {}, 0, 0, w, h, false};
-  entry.region.opaque = opaque(surface);
+  Entry entry{texture, {}, 0, 0, rgba->w, rgba->h, false};
+  entry.region.opaque = opaque;
   const TextureId id = store(entry);
   _entries[id - 1].region.texture = id;
   return id;
@@ -118,10 +71,16 @@ SdlTextures::Page* SdlTextures::newPage() {
     logProblem(std::string("cannot make a texture page: ") + SDL_GetError());
     return nullptr;
   }
-  setUp(texture);
-  // Static textures start undefined; unused parts must be transparent.
-  std::vector<uint32_t> clear(static_cast<size_t>(_pageSize) * _pageSize, 0);
-  SDL_UpdateTexture(texture, nullptr, clear.data(), _pageSize * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  // Static textures start undefined; unused parts must be transparent. A
+  // band at a time, so no page-sized buffer is ever held.
+  constexpr int kBandRows = 64;
+  const std::vector<uint32_t> clear(static_cast<size_t>(_pageSize) * kBandRows, 0);
+  for (int y = 0; y < _pageSize; y += kBandRows) {
+    const SDL_Rect band{0, y, _pageSize, std::min(kBandRows, _pageSize - y)};
+    SDL_UpdateTexture(texture, &band, clear.data(), _pageSize * 4);
+  }
   Page page;
   page.id = store(Entry{texture, {}, 0, 0, _pageSize, _pageSize, false});
   _entries[page.id - 1].region.texture = page.id;
@@ -144,37 +103,44 @@ bool SdlTextures::reserve(Page& page, int w, int h, int& x, int& y) {
   return true;
 }
 
-bool SdlTextures::pack(SDL_Surface* surface, TextureId& id) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_Surface* withBorder = rgba ? padded(rgba) : nullptr;
-  SDL_Surface* converted = withBorder ? SDL_ConvertSurfaceFormat(withBorder, _format, 0) : nullptr;
-  SDL_FreeSurface(rgba);
-  SDL_FreeSurface(withBorder);
-  if (!converted) return false;
-
+bool SdlTextures::pack(SDL_Surface* rgba, TextureId& id) {
+  const int w = rgba->w + 2 * kPadding, h = rgba->h + 2 * kPadding;
   int x = 0, y = 0;
   Page* page = nullptr;
   for (Page& candidate : _pages) {
-    if (candidate.id && reserve(candidate, converted->w, converted->h, x, y)) {
+    if (candidate.id && reserve(candidate, w, h, x, y)) {
       page = &candidate;
       break;
     }
   }
   if (!page) {
     page = newPage();
-    if (!page || !reserve(*page, converted->w, converted->h, x, y)) {
-      SDL_FreeSurface(converted);
-      return false;
-    }
+    if (!page || !reserve(*page, w, h, x, y)) return false;
+  }
+
+  // The image with its edge rows and columns repeated kPadding times outwards.
+  std::vector<uint32_t> padded(static_cast<size_t>(w) * h);
+  SDL_LockSurface(rgba);
+  for (int py = 0; py < h; ++py) {
+    const int sy = std::clamp(py - kPadding, 0, rgba->h - 1);
+    const auto* src = static_cast<const uint32_t*>(rgba->pixels) + static_cast<ptrdiff_t>(sy) * (rgba->pitch / 4);
+    uint32_t* dst = padded.data() + static_cast<ptrdiff_t>(py) * w;
+    for (int px = 0; px < w; ++px) dst[px] = src[std::clamp(px - kPadding, 0, rgba->w - 1)];
+  }
+  SDL_UnlockSurface(rgba);
+  if (_format != SDL_PIXELFORMAT_RGBA32) {
+    std::vector<uint32_t> converted(padded.size());
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, padded.data(), w * 4, _format, converted.data(), w * 4);
+    padded.swap(converted);
   }
   SDL_Texture* texture = _entries[page->id - 1].texture;
-  const SDL_Rect rect{x, y, converted->w, converted->h};
-  SDL_UpdateTexture(texture, &rect, converted->pixels, converted->pitch);
-  SDL_FreeSurface(converted);
+  const SDL_Rect rect{x, y, w, h};
+  SDL_UpdateTexture(texture, &rect, padded.data(), w * 4);
 
   const float s = 1.f / static_cast<float>(_pageSize);
-  const int ix = x + kPadding, iy = y + kPadding, w = surface->w, h = surface->h;
-  Entry entry{texture, {page->id, ix * s, iy * s, (ix + w) * s, (iy + h) * s}, ix, iy, w, h, true};
+  const int ix = x + kPadding, iy = y + kPadding;
+  Entry entry{texture, {page->id, ix * s, iy * s, (ix + rgba->w) * s, (iy + rgba->h) * s}, ix, iy, rgba->w, rgba->h,
+              true};
   ++page->users;
   id = store(entry);
   return true;
@@ -192,12 +158,10 @@ void SdlTextures::release(TextureId id) {
     if (page != _pages.end() && --page->users == 0) {
       SDL_DestroyTexture(_entries[page->id - 1].texture);
       _entries[page->id - 1] = {};
-      _free.push_back(page->id);
       _pages.erase(page);
     }
   }
   _entries[id - 1] = {};
-  _free.push_back(id);
 }
 
 }  // namespace bb

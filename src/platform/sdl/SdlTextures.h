@@ -15,6 +15,9 @@ namespace bb {
 // filtering never reads a neighbour), which lets a frame of many different
 // sprites go to the GPU in a few calls; large ones get a texture each, and
 // are marked opaque when every pixel is (backgrounds then skip blending).
+// A page holds what a scene typically shows (all the game's small art takes
+// about a megapixel); more pages are added as needed. Ids are never given
+// out again, so an id always names the same pixels.
 class SdlTextures {
  public:
   struct Entry {
@@ -25,13 +28,16 @@ class SdlTextures {
     bool packed = false;
   };
 
+  static constexpr int kPageSize = 1024;
+
   SdlTextures(SDL_Renderer* renderer, uint32_t format);
   ~SdlTextures();
   SdlTextures(const SdlTextures&) = delete;
   SdlTextures& operator=(const SdlTextures&) = delete;
 
-  // Copies the pixels into a page or a texture of their own; 0 on failure.
-  TextureId add(SDL_Surface* surface);
+  // Copies the pixels (best RGBA32, which needs no conversion) into a page
+  // or a texture of their own; 0 on failure. `opaque`: every pixel is.
+  TextureId add(SDL_Surface* surface, bool opaque);
   void release(TextureId id);
 
   const Entry* find(TextureId id) const {
@@ -45,17 +51,16 @@ class SdlTextures {
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
     int users = 0;
   };
-  TextureId addStandalone(SDL_Surface* surface);
-  bool pack(SDL_Surface* surface, TextureId& id);
+  TextureId addStandalone(SDL_Surface* rgba, bool opaque);
+  bool pack(SDL_Surface* rgba, TextureId& id);
   bool reserve(Page& page, int w, int h, int& x, int& y);
   Page* newPage();
   TextureId store(const Entry& entry);
 
   SDL_Renderer* _renderer;
   uint32_t _format;
-  int _pageSize = 2048;
+  int _pageSize = kPageSize;
   std::vector<Entry> _entries;  // by id - 1; texture null once released
-  std::vector<TextureId> _free;
   std::vector<Page> _pages;
 };
 

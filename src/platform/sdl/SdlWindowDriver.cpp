@@ -2,19 +2,72 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/render/FrameRecorder.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/Sprite.h"
 #include "platform/runtime/Engine.h"
+#include "platform/sdl/SdlImagePrefetch.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderBackend.h"
 
 namespace bb {
+namespace {
+
+// Draws nothing: asks for the pixels of every image the frame would show
+// that the backend does not hold yet, so they decode on the prefetch
+// workers while the main thread gets on with something else.
+class ImageScout final : public NullRenderBackend {
+ public:
+  ImageScout(SdlImagePrefetch& images, const SdlRenderBackend* backend, Screen size)
+      : NullRenderBackend(size), _images(images), _backend(backend) {}
+
+  TextureId texture(const Sprite& sprite) override {
+    if (!_backend || !_backend->holds(sprite)) _images.request(sprite.path());
+    return 1;
+  }
+
+ private:
+  SdlImagePrefetch& _images;
+  const SdlRenderBackend* _backend;
+};
+
+void scoutImages(Engine& engine, SdlImagePrefetch& images, const SdlRenderBackend* backend, Screen size) {
+  ImageScout scout(images, backend, size);
+  engine.draw(scout);
+}
+
+// What is on screen must be drawn again, changed or not.
+bool needsRedraw(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 int runWindow(Engine& engine, const WindowDriverOptions& options) {
   // The UI reads touches itself; mouse events made up from them would press
   // a button twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+  // The first frame's images decode while the window and GL come up.
+  SdlImagePrefetch images;
+  scoutImages(engine, images, nullptr, {options.width, options.height});
+  bool scouted = true;
+
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     logProblem(std::string("cannot start the video system: ") + SDL_GetError());
     return 1;
   }
@@ -26,15 +79,19 @@ int runWindow(Engine& engine, const WindowDriverOptions& options) {
   renderOptions.highDpi = false;
   auto backend = SdlRenderBackend::create(renderOptions);
   if (!backend) return 1;
+  backend->setPrefetch(&images);
+  FrameRecorder screen(*backend);
 
   int windowWidth = 0, windowHeight = 0;
   SDL_GetWindowSize(backend->window(), &windowWidth, &windowHeight);
   SdlInput input(windowWidth, windowHeight);
   bool fullscreen = options.fullscreen;
+  uint64_t scenes = engine.scenesOpened();
 
   const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const double targetSeconds = 1.0 / options.fps;
+  const Uint64 frameTicks = frequency / static_cast<Uint64>(std::max(options.fps, 1));
   Uint64 last = SDL_GetPerformanceCounter();
+  Uint64 deadline = last + frameTicks;
   for (int64_t frame = 0; !engine.quitRequested() && frame != options.frames; ++frame) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -45,6 +102,7 @@ int runWindow(Engine& engine, const WindowDriverOptions& options) {
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         input.setWindowSize(event.window.data1, event.window.data2);
       }
+      if (needsRedraw(event)) screen.invalidate();
       input.handle(event);
     }
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -54,12 +112,28 @@ int runWindow(Engine& engine, const WindowDriverOptions& options) {
     engine.setScreen(backend->outputSize());
     engine.frame(input.takeFrame(), delta);
     if (engine.quitRequested()) break;
-    engine.draw(*backend);
-    backend->present();
+    // An unchanged frame is not drawn again: an idle menu leaves the CPU be.
+    engine.draw(screen);
+    screen.present();
+    if (frame == 0) input.startGamepad();  // the first frame did not wait for the device scan
+    if (scouted) images.discard();         // what the new scene did not show
     engine.endFrame();
+    scouted = engine.scenesOpened() != scenes;
+    if (scouted) {
+      scenes = engine.scenesOpened();
+      scoutImages(engine, images, backend.get(), backend->outputSize());
+    }
 
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
-    if (spent < targetSeconds) SDL_Delay(static_cast<Uint32>((targetSeconds - spent) * 1000.0));
+    // Frames start a fixed period apart (vsync, where the display has it,
+    // may hold present back further); after a late frame the next period
+    // starts when it ends, rather than the next frames hurrying.
+    const Uint64 end = SDL_GetPerformanceCounter();
+    if (end < deadline) {
+      SDL_Delay(static_cast<Uint32>((deadline - end) * 1000 / frequency));
+      deadline += frameTicks;
+    } else {
+      deadline = end + frameTicks;
+    }
   }
   return engine.failed() ? 1 : 0;
 }

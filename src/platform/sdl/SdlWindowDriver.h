@@ -15,8 +15,11 @@ struct WindowDriverOptions {
 
 // Runs the game in a window until it quits: SDL events become each frame's
 // input, the frame is drawn and presented with vsync where the display has
-// it, and the loop sleeps off the rest of a frame so an idle menu does not
-// burn a core. F11 toggles full screen. Returns the process exit code.
+// it, and the loop sleeps off the rest of a frame. A frame that draws just
+// what is on screen already is not drawn again, so an idle menu does not
+// burn a core. The images a scene opens with decode on worker threads (at
+// start-up while the window opens). F11 toggles full screen. Returns the
+// process exit code.
 int runWindow(Engine& engine, const WindowDriverOptions& options);
 
 }  // namespace bb

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "RenderFixture.h"
 #include "platform/render/PngHeader.h"
@@ -9,6 +10,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/sdl/SdlImage.h"
+#include "platform/sdl/SdlImagePrefetch.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/SdlText.h"
 
@@ -294,6 +296,105 @@ TEST_P(SdlSceneTest, TextIsRasterisedOnceAndTheLeastRecentlyUsedGoesFirst) {
   EXPECT_LE(wrapped.x, small.x * 1.5f);
   EXPECT_GT(wrapped.y, small.y * 2.5f) << "three lines";
   EXPECT_EQ(cache.get("", style, false), nullptr);
+}
+
+TEST_P(SdlSceneTest, TextPixelsStayWithinTheCachesBytes) {
+  // Monospaced lines of one length take the same bytes each.
+  TextStyle style;
+  style.face = FontFace::Mono;
+  style.pixelSize = 40;
+  SdlTextCache probe(backend->renderer(), 8, preferredTextureFormat(backend->renderer()));
+  const auto* line = probe.get("Line 1", style, false);
+  ASSERT_NE(line, nullptr);
+  const size_t lineBytes = static_cast<size_t>(line->width) * line->height * 4;
+
+  // Room for two lines: a third sends the least recently drawn away.
+  SdlTextCache cache(backend->renderer(), 8, preferredTextureFormat(backend->renderer()), 2 * lineBytes);
+  cache.get("Line 1", style, false);
+  cache.get("Line 2", style, false);
+  EXPECT_EQ(cache.size(), 2u);
+  cache.get("Line 3", style, false);
+  EXPECT_EQ(cache.size(), 2u);
+  EXPECT_EQ(cache.bytes(), 2 * lineBytes);
+  cache.get("Line 2", style, false);
+  EXPECT_EQ(cache.renders(), 3u) << "line 2 was drawn after line 1";
+
+  // Text larger than the whole budget is still drawn, alone.
+  SdlTextCache tiny(backend->renderer(), 8, preferredTextureFormat(backend->renderer()), 16);
+  tiny.get("Line 1", style, false);
+  EXPECT_NE(tiny.get("Line 2", style, false), nullptr);
+  EXPECT_EQ(tiny.size(), 1u);
+}
+
+TEST_P(SdlSceneTest, ImagesDecodedAheadDrawAsThoseLoadedOnTheSpot) {
+  // A small image (packed into a page) and a large one (a texture of its
+  // own), each once decoded ahead and once not.
+  const Color colours[] = {{1, 0, 0, 1}, {0, 0, 1, 1}};
+  std::vector<std::unique_ptr<Sprite>> sprites;
+  for (int size : {16, 600}) {
+    for (int i = 0; i < 2; ++i) {
+      const std::string name = "square" + std::to_string(size) + "-" + std::to_string(i);
+      sprites.push_back(Sprite::fromPng(name, writeSquare(folder, name, size, 0, colours[i])));
+    }
+  }
+  SdlImagePrefetch images(2);
+  images.request(sprites[0]->path());
+  images.request(sprites[2]->path());
+  backend->setPrefetch(&images);
+
+  backend->beginFrame({0, 0, 0, 1});
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    EXPECT_FALSE(backend->holds(*sprites[i]));
+    QuadDraw quad;
+    quad.texture = backend->texture(*sprites[i]);
+    quad.dest = {10.f + 60 * static_cast<float>(i), 10, 50, 50};
+    backend->drawQuad(quad);
+    EXPECT_TRUE(backend->holds(*sprites[i]));
+  }
+  EXPECT_EQ(images.pending(), 0u) << "both were taken";
+  const PixelBuffer frame = backend->readPixels();
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    const Color want = colours[i % 2];
+    const Color got = frame.pixel(35 + 60 * static_cast<int>(i), 35);
+    EXPECT_NEAR(got.r, want.r, 0.02f) << sprites[i]->name();
+    EXPECT_NEAR(got.b, want.b, 0.02f) << sprites[i]->name();
+  }
+  backend->present();
+}
+
+TEST_P(SdlSceneTest, AReleasedTextureIdIsNeverGivenOutAgain) {
+  // Frames are told apart by the ids they draw with, so an id must keep
+  // naming the pixels it first named.
+  auto red = Sprite::fromPng("red", writeSquare(folder, "red", 8, 0, {1, 0, 0, 1}));
+  const TextureId first = backend->texture(*red);
+  backend->releaseTexture(*red);
+  EXPECT_EQ(backend->region(first).texture, first) << "a released id names nothing";
+  const TextureId second = backend->texture(*grey);
+  const TextureId third = backend->texture(*red);
+  EXPECT_NE(second, first);
+  EXPECT_NE(third, first);
+  EXPECT_NE(third, second);
+}
+
+TEST(SdlRenderDriver, TheOneNamedInTheEnvironmentIsTriedFirst) {
+  struct Case {
+    const char* environment;
+    std::vector<std::string> drivers;
+  };
+  // Our own list would not start the software renderer, or has it alone.
+  for (const Case& c : {Case{"software", {"opengl"}}, Case{"no-such-driver", {"software"}}}) {
+    setenv("SDL_RENDER_DRIVER", c.environment, 1);
+    SdlRenderOptions options;
+    options.width = 64;
+    options.height = 64;
+    options.hidden = true;
+    options.vsync = false;
+    options.drivers = c.drivers;
+    auto backend = SdlRenderBackend::create(options);
+    unsetenv("SDL_RENDER_DRIVER");
+    ASSERT_NE(backend, nullptr) << c.environment;
+    EXPECT_EQ(backend->driverName(), "software") << c.environment;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, SdlSceneTest, ::testing::Values("software", "opengl"),
