@@ -60,6 +60,7 @@ bool SdlMixerAudioDevice::ensureOpen() {
 
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
   if (!_open) return;
+  stopMusic();
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -113,7 +114,36 @@ int SdlMixerAudioDevice::start(AudioSource& source, AudioClip& clip, float volum
   return channel;
 }
 
+bool SdlMixerAudioDevice::stream(AudioSource& source, AudioClip& clip, float volume, bool loop) {
+  if (_music && Mix_PlayingMusic()) return false;  // another source's music has the stream
+  stopMusic();
+  Mix_Music* music = Mix_LoadMUS(clip.path().c_str());
+  if (!music) return false;  // the chunk path tries, and reports once
+  // While the game is paused it starts silent and paused, as channels do.
+  Mix_VolumeMusic(_paused ? 0 : mixerVolume(volume));
+  if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
+    Mix_FreeMusic(music);
+    return false;
+  }
+  if (_paused) {
+    Mix_PauseMusic();
+    Mix_VolumeMusic(mixerVolume(volume));
+  }
+  _music = music;
+  _musicSource = &source;
+  return true;
+}
+
+void SdlMixerAudioDevice::stopMusic() {
+  if (!_music) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(_music);
+  _music = nullptr;
+  _musicSource = nullptr;
+}
+
 void SdlMixerAudioDevice::halt(const AudioSource& source, bool mainOnly) {
+  if (_musicSource == &source) stopMusic();
   for (size_t i = 0; i < _channels.size(); ++i) {
     Channel& c = _channels[i];
     if (c.source != &source || (mainOnly && !c.main)) continue;
@@ -125,6 +155,7 @@ void SdlMixerAudioDevice::halt(const AudioSource& source, bool mainOnly) {
 void SdlMixerAudioDevice::play(AudioSource& source, AudioClip& clip, float volume, bool loop) {
   if (!ensureOpen()) return;
   halt(source, true);
+  if (clip.length() > kStreamSeconds && stream(source, clip, volume, loop)) return;
   start(source, clip, volume, 1, loop ? -1 : 0, true);
 }
 
@@ -137,6 +168,7 @@ void SdlMixerAudioDevice::stop(AudioSource& source) { halt(source, false); }
 void SdlMixerAudioDevice::release(AudioSource& source) { halt(source, false); }
 
 void SdlMixerAudioDevice::setVolume(AudioSource& source, float volume) {
+  if (_musicSource == &source) Mix_VolumeMusic(mixerVolume(volume));
   for (size_t i = 0; i < _channels.size(); ++i) {
     const Channel& c = _channels[i];
     if (c.source == &source) Mix_Volume(static_cast<int>(i), mixerVolume(volume * c.scale));
@@ -144,6 +176,7 @@ void SdlMixerAudioDevice::setVolume(AudioSource& source, float volume) {
 }
 
 bool SdlMixerAudioDevice::isPlaying(const AudioSource& source) const {
+  if (streaming(source) && Mix_PlayingMusic()) return true;
   for (size_t i = 0; i < _channels.size(); ++i) {
     if (_channels[i].source == &source && Mix_Playing(static_cast<int>(i))) return true;
   }
@@ -156,8 +189,10 @@ void SdlMixerAudioDevice::setPaused(bool paused) {
   if (!_open) return;
   if (paused) {
     Mix_Pause(-1);
+    Mix_PauseMusic();
   } else {
     Mix_Resume(-1);
+    Mix_ResumeMusic();
   }
 }
 

@@ -3,17 +3,24 @@
 
 #include "platform/audio/AudioDevice.h"
 
+typedef struct _Mix_Music Mix_Music;
+
 namespace bb {
 
 // The sound output of real runs, over SDL_mixer. Each clip's samples are
 // loaded into a chunk on first play and kept with the clip. Voices take
-// mixer channels, which are added as needed; music is simply a looping
-// source. When no sound card can be opened, SDL's dummy driver is used
-// instead, so the game runs silently rather than failing.
+// mixer channels, which are added as needed. Music is a source playing a
+// long clip: its main voice streams from the file through the mixer's one
+// music stream rather than sitting decoded in memory (a minute of stereo is
+// 10 MB); a second long clip at the same time loads as a chunk. When no
+// sound card can be opened, SDL's dummy driver is used instead, so the game
+// runs silently rather than failing.
 class SdlMixerAudioDevice : public AudioDevice {
  public:
   static constexpr int kInitialChannels = 32;
   static constexpr int kMaxChannels = 256;
+  // Main voices of clips longer than this stream.
+  static constexpr float kStreamSeconds = 10;
 
   SdlMixerAudioDevice();
   ~SdlMixerAudioDevice() override;
@@ -28,6 +35,8 @@ class SdlMixerAudioDevice : public AudioDevice {
   // The SDL audio driver in use ("pulseaudio", "dummy", ...), empty if closed.
   const char* driverName() const;
   int channelCount() const { return static_cast<int>(_channels.size()); }
+  // Whether the source's main voice is the music stream.
+  bool streaming(const AudioSource& source) const { return _musicSource == &source && _music; }
 
   void play(AudioSource& source, AudioClip& clip, float volume, bool loop) override;
   void playOneShot(AudioSource& source, AudioClip& clip, float volume, float volumeScale) override;
@@ -48,12 +57,16 @@ class SdlMixerAudioDevice : public AudioDevice {
   };
   bool openMixer();
   int start(AudioSource& source, AudioClip& clip, float volume, float scale, int loops, bool main);
+  bool stream(AudioSource& source, AudioClip& clip, float volume, bool loop);
+  void stopMusic();
   void halt(const AudioSource& source, bool mainOnly);
 
   bool _open = false;
   bool _triedOpening = false;
   bool _paused = false;
   std::vector<Channel> _channels;
+  Mix_Music* _music = nullptr;  // kept until the next stream starts, or stopped
+  const AudioSource* _musicSource = nullptr;
 };
 
 }  // namespace bb

@@ -58,6 +58,37 @@ TEST_F(MixerDevice, OpensTheDummyDriverAndPlaysVoicesPerSource) {
   EXPECT_TRUE(problems.empty());
 }
 
+TEST_F(MixerDevice, LongClipsStreamAndASecondAtOnceLoadsIntoMemory) {
+  AudioClip song = clip("song", 12), other = clip("other", 11), plink = clip("plink", 2);
+  SdlMixerAudioDevice device;
+  AudioSource music, radio, effects;
+  device.setPaused(true);
+  device.play(music, song, 0.5f, true);
+  EXPECT_TRUE(device.streaming(music));
+  EXPECT_TRUE(device.isPlaying(music)) << "paused, not over";
+  device.setPaused(false);
+  EXPECT_EQ(song.data(), nullptr) << "nothing of it was decoded into memory";
+
+  device.play(radio, other, 1, true);  // the stream is taken
+  EXPECT_FALSE(device.streaming(radio));
+  EXPECT_TRUE(device.isPlaying(radio));
+  EXPECT_NE(other.data(), nullptr);
+  device.playOneShot(effects, song, 1, 1);  // one-shots never stream
+  device.play(effects, plink, 1, false);    // nor do short clips
+  EXPECT_FALSE(device.streaming(effects));
+  EXPECT_TRUE(device.streaming(music));
+
+  device.setVolume(music, 0.2f);
+  device.stop(music);
+  EXPECT_FALSE(device.isPlaying(music));
+  EXPECT_FALSE(device.streaming(music));
+  device.play(radio, other, 1, false);  // the stream is free again
+  EXPECT_TRUE(device.streaming(radio));
+  device.release(radio);
+  EXPECT_FALSE(device.isPlaying(radio));
+  EXPECT_TRUE(problems.empty());
+}
+
 TEST_F(MixerDevice, FallsBackToSilenceWhenTheDriverCannotOpen) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SdlMixerAudioDevice device;
