@@ -38,3 +38,23 @@ function(bb_test_suite name dir)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
+
+# A suite that opens the game's content (and maybe runs the program) builds
+# after it. Extra targets (e.g. brickbreaker) may follow the suite's name.
+function(bb_test_needs_content suite)
+  foreach(needed content_files content_art content_sounds ${ARGN})
+    if(TARGET ${needed} AND TARGET ${suite})
+      add_dependencies(${suite} ${needed})
+    endif()
+  endforeach()
+endfunction()
+
+# A long run kept out of the quick suite (a DISABLED_ gtest), registered on
+# its own under the label "slow".
+function(bb_slow_test name suite filter timeout)
+  if(TARGET ${suite})
+    add_test(NAME ${name} COMMAND ${suite} --gtest_also_run_disabled_tests "--gtest_filter=${filter}")
+    set_tests_properties(${name} PROPERTIES LABELS slow TIMEOUT ${timeout}
+                         ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  endif()
+endfunction()
