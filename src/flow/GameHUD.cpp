@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "menus/LevelCatalogue.h"
+#include "progress/LevelCatalogue.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"

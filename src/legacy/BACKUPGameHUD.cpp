@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "flow/GameHUD.h"
-#include "menus/LevelCatalogue.h"
+#include "progress/LevelCatalogue.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"

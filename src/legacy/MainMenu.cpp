@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "legacy/LegacyMenuProgress.h"
-#include "menus/LevelCatalogue.h"
+#include "progress/LevelCatalogue.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Services.h"

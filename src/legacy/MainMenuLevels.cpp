@@ -2,7 +2,7 @@
 #include <string>
 
 #include "legacy/MainMenu.h"
-#include "menus/LevelCatalogue.h"
+#include "progress/LevelCatalogue.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Services.h"
 #include "platform/imgui/ImguiContext.h"

@@ -1,6 +1,6 @@
 #include "menus/MainMenu46.h"
 
-#include "menus/LevelCatalogue.h"
+#include "progress/LevelCatalogue.h"
 #include "menus/MedalMigration.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Services.h"

@@ -1,6 +1,6 @@
 #include "menus/MedalMigration.h"
 
-#include "menus/LevelCatalogue.h"
+#include "progress/LevelCatalogue.h"
 #include "platform/store/SettingsStore.h"
 #include "progress/ProgressKeys.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "flow/LevelSceneTest.h"
-#include "menus/LevelCatalogue.h"
+#include "progress/LevelCatalogue.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/ProgressKeys.h"

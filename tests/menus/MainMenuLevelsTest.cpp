@@ -1,6 +1,6 @@
 // The level selector's buttons and pages, and the level information screen.
 #include "MenuFixture.h"
-#include "menus/LevelCatalogue.h"
+#include "progress/LevelCatalogue.h"
 #include "progress/ProgressKeys.h"
 
 namespace bb::test {

@@ -1,4 +1,4 @@
-#include "menus/LevelCatalogue.h"
+#include "progress/LevelCatalogue.h"
 
 #include <array>
 

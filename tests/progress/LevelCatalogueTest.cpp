@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "menus/LevelCatalogue.h"
+#include "progress/LevelCatalogue.h"
 #include "progress/ProgressKeys.h"
 
 namespace bb {
