@@ -7,13 +7,25 @@ set(BB_RUNTIME_CONTENT "${PROJECT_BINARY_DIR}/content")
 file(GLOB_RECURSE bb_content_json CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/content"
      "${PROJECT_SOURCE_DIR}/content/*.json")
 list(FILTER bb_content_json EXCLUDE REGEX "^(art|audio)/")
+# Files that show the game's version get it written in as they are copied.
+set(bb_versioned_content scenes/menu.json)
 set(bb_content_outputs)
 foreach(file IN LISTS bb_content_json)
-  add_custom_command(
-    OUTPUT "${BB_RUNTIME_CONTENT}/${file}"
-    COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/content/${file}" "${BB_RUNTIME_CONTENT}/${file}"
-    DEPENDS "${PROJECT_SOURCE_DIR}/content/${file}"
-    VERBATIM)
+  if(file IN_LIST bb_versioned_content)
+    add_custom_command(
+      OUTPUT "${BB_RUNTIME_CONTENT}/${file}"
+      COMMAND ${CMAKE_COMMAND} "-DIN=${PROJECT_SOURCE_DIR}/content/${file}" "-DOUT=${BB_RUNTIME_CONTENT}/${file}"
+              "-DVERSION=${PROJECT_VERSION}" -P "${PROJECT_SOURCE_DIR}/cmake/StampVersion.cmake"
+      DEPENDS "${PROJECT_SOURCE_DIR}/content/${file}" "${PROJECT_SOURCE_DIR}/cmake/StampVersion.cmake"
+              "${PROJECT_SOURCE_DIR}/CMakeLists.txt"
+      VERBATIM)
+  else()
+    add_custom_command(
+      OUTPUT "${BB_RUNTIME_CONTENT}/${file}"
+      COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/content/${file}" "${BB_RUNTIME_CONTENT}/${file}"
+      DEPENDS "${PROJECT_SOURCE_DIR}/content/${file}"
+      VERBATIM)
+  endif()
   list(APPEND bb_content_outputs "${BB_RUNTIME_CONTENT}/${file}")
 endforeach()
 add_custom_target(content_files ALL DEPENDS ${bb_content_outputs})

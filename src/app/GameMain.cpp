@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/ContentLocation.h"
 #include "app/GameClasses.h"
+#include "app/Version.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/content/ContentLibrary.h"
@@ -25,7 +27,6 @@
 namespace bb {
 namespace {
 
-constexpr const char* kVersion = "0.1.0";
 constexpr const char* kStoreFileName = "progress.db";
 constexpr int kMenuBuildIndex = 1;
 // The variants with the older immediate-mode screens (--legacy-menu, --legacy-hud).
@@ -39,11 +40,6 @@ int commandLineError(const std::string& message) {
 
 void printProblems(const std::vector<std::string>& problems) {
   for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
-}
-
-std::string defaultContentRoot() {
-  const std::string folder = executableFolder();
-  return (folder.empty() ? std::string("content") : folder + "content");
 }
 
 // The store of this run: the --store file, else the player's own (a
@@ -70,7 +66,7 @@ int gameMain(const std::vector<std::string>& args) {
     return 0;
   }
   if (o.version) {
-    std::printf("brickbreaker %s\n", kVersion);
+    std::printf("brickbreaker %s\n", kGameVersion);
     return 0;
   }
 
@@ -82,10 +78,9 @@ int gameMain(const std::vector<std::string>& args) {
   }
 
   registerGameClasses();
-  const std::string root = o.contentRoot.empty() ? defaultContentRoot() : o.contentRoot;
-  if (!std::filesystem::is_directory(root)) {
-    return commandLineError("the content folder " + root + " does not exist (see --content)");
-  }
+  const ContentLocation where = locateContent(executableFolder(), o.contentRoot);
+  if (where.folder.empty()) return commandLineError(where.error);
+  const std::string& root = where.folder;
   ContentLibrary content(root);
   if (auto problems = content.load(); !problems.empty()) {
     printProblems(problems);

@@ -176,7 +176,8 @@ Headless runs (tests, replays, benchmarks):
 
 Content:
   --check-content        validate every content file and exit
-  --content DIR          the content folder (default: next to the program)
+  --content DIR          the content folder (default: content/ beside the program,
+                         else ../share/brickbreaker)
 
   --help, --version
 Exit codes: 0 success, 1 content or run-time failure, 2 bad command line.

@@ -1,0 +1,45 @@
+# `cmake --install build --prefix P` lays the game out as a desktop program:
+#   P/bin/brickbreaker          (CMAKE_INSTALL_BINDIR, e.g. "games" for distributions)
+#   P/share/brickbreaker/       the content, found by the program at ../share/brickbreaker
+#   P/share/doc/brickbreaker/   the read-me and the licences
+# Included from the top-level CMakeLists.txt after every content step.
+
+include(GNUInstallDirs)
+
+# The program looks for its content one folder up from itself, so its folder
+# must sit directly under the prefix and the data under <prefix>/share.
+if(CMAKE_INSTALL_BINDIR MATCHES "/" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
+  message(FATAL_ERROR
+    "CMAKE_INSTALL_BINDIR (${CMAKE_INSTALL_BINDIR}) must be one folder below the prefix and "
+    "CMAKE_INSTALL_DATADIR (${CMAKE_INSTALL_DATADIR}) must be \"share\": the installed program "
+    "finds its content at ../share/brickbreaker.")
+endif()
+set(BB_INSTALL_CONTENT_DIR "${CMAKE_INSTALL_DATADIR}/brickbreaker")
+set(BB_INSTALL_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/brickbreaker")
+
+install(TARGETS brickbreaker RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+
+# Only what the build makes, file by file, so that leftovers in the build's
+# content folder never reach an installed tree.
+function(bb_install_content)
+  cmake_parse_arguments(ARG "OPTIONAL" "" "FILES" ${ARGN})
+  foreach(file IN LISTS ARG_FILES)
+    file(RELATIVE_PATH rel "${BB_RUNTIME_CONTENT}" "${file}")
+    get_filename_component(dir "${rel}" DIRECTORY)
+    if(ARG_OPTIONAL)
+      install(FILES "${file}" DESTINATION "${BB_INSTALL_CONTENT_DIR}/${dir}" OPTIONAL)
+    else()
+      install(FILES "${file}" DESTINATION "${BB_INSTALL_CONTENT_DIR}/${dir}")
+    endif()
+  endforeach()
+endfunction()
+
+bb_install_content(FILES ${bb_content_outputs} ${bb_art_outputs} "${bb_sprites_json}" ${sound_outputs})
+# A level that could not be rendered has no picture; the menus cope.
+set(bb_legacy_pictures)
+foreach(level RANGE 1 ${bb_legacy_level_count})
+  list(APPEND bb_legacy_pictures "${BB_RUNTIME_CONTENT}/art/level${level}screenshot.png")
+endforeach()
+bb_install_content(OPTIONAL FILES ${bb_screenshots} ${bb_legacy_pictures})
+
+install(FILES README.md DESTINATION "${BB_INSTALL_DOC_DIR}")
