@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "app/ContentLocation.h"
@@ -104,7 +105,9 @@ int gameMain(const std::vector<std::string>& args) {
     startIndex = scenes.buildIndexOf(*o.scene);
     if (startIndex < 0) return commandLineError("--scene: the scene list has no scene named '" + *o.scene + "'");
   } else if (!o.levelFile.empty()) {
-    if (!std::filesystem::is_regular_file(o.levelFile))
+    // Like --input: what is not a file to read is a mistake on the command
+    // line; a file that reads but is not a good level is a content problem.
+    if (!std::filesystem::is_regular_file(o.levelFile) || !std::ifstream(o.levelFile))
       return commandLineError("--level-file: " + o.levelFile + " is not a readable file");
     scenes.replaceLevel(o.asLevel, std::filesystem::absolute(o.levelFile).string());
     startIndex = scenes.buildIndexOf("level" + std::to_string(o.asLevel));

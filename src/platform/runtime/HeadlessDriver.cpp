@@ -1,12 +1,11 @@
 #include "platform/runtime/HeadlessDriver.h"
 
-#include <cstdio>
-#include <fstream>
 #include <memory>
 #include <optional>
 
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/core/Log.h"
+#include "platform/core/OutputFile.h"
 #include "platform/input/InputFrame.h"
 #include "platform/runtime/Autoplayer.h"
 #include "platform/runtime/Engine.h"
@@ -23,20 +22,7 @@ namespace {
 // Without --frames, an autoplayed run stops after this much game time.
 constexpr int64_t kAutoplayFrameLimit = 20 * 60 * 60;
 
-bool writeText(const std::string& path, const std::string& text) {
-  if (path == "-") {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
-    return true;
-  }
-  std::ofstream out(path, std::ios::binary);
-  out << text << '\n';
-  if (!out) {
-    logProblem(path + ": cannot be written");
-    return false;
-  }
-  return true;
-}
+bool writeText(const std::string& path, const std::string& text) { return writeOutputFile(path, text + '\n'); }
 
 // Input carried over to the next frame: the "up" half of taps and clicks.
 struct Carry {

@@ -1,9 +1,12 @@
 #include "platform/runtime/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 namespace bb {
 namespace {
@@ -35,11 +38,35 @@ bool splitWords(const std::string& line, std::vector<std::string>& words, std::s
   return true;
 }
 
+enum class NumberRead { Ok, NotANumber, OutOfRange };
+
+// A finite number from `lo` to `hi`. "nan" and "inf" are numbers to
+// from_chars and would slip through a plain comparison; digits too many for
+// the type are out of range rather than not a number.
 template <class T>
-bool number(const std::string& text, T& out) {
+NumberRead readNumber(const std::string& text, T lo, T hi, T& out) {
+  T value{};
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && !text.empty();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ptr != end) return NumberRead::NotANumber;
+  if (ec == std::errc::result_out_of_range) return NumberRead::OutOfRange;
+  if (ec != std::errc()) return NumberRead::NotANumber;
+  if constexpr (std::is_floating_point_v<T>) {
+    if (std::isnan(value)) return NumberRead::NotANumber;
+  }
+  if (!(value >= lo && value <= hi)) return NumberRead::OutOfRange;
+  out = value;
+  return NumberRead::Ok;
+}
+
+template <class T>
+bool numberIn(const std::string& text, T lo, T hi, T& out) {
+  return readNumber(text, lo, hi, out) == NumberRead::Ok;
+}
+
+std::string limitsText() {
+  return "from 0 to " + std::to_string(InputScript::kMaxFrame) + " frames or " +
+         std::to_string(static_cast<int64_t>(InputScript::kMaxSeconds)) + " s";
 }
 
 }  // namespace
@@ -62,13 +89,19 @@ std::optional<Key> keyFromName(const std::string& name) {
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, float dt, std::string& error) {
-  std::ifstream file(path);
-  if (!file) {
+  // A folder, a device or a pipe would read as an empty script (or block).
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    error = path + ": not a readable file";
+    return std::nullopt;
+  }
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  if (file) text << file.rdbuf();
+  if (!file || file.bad()) {
     error = path + ": cannot be read";
     return std::nullopt;
   }
-  std::stringstream text;
-  text << file.rdbuf();
   return parse(text.str(), path, dt, error);
 }
 
@@ -93,20 +126,33 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
     Command c{};
     c.line = lineNumber;
     const std::string& when = w[0];
-    if (when.ends_with("s")) {
+    const bool inSeconds = when.ends_with("s");
+    const std::string outOfRange = (inSeconds ? "time" : "frame") + std::string(" out of range (") +
+                                   limitsText() + "): '" + when + "'";
+    if (inSeconds) {
       double seconds = 0;
-      if (!number(when.substr(0, when.size() - 1), seconds) || seconds < 0)
-        return fail("expected a time such as 2.5s, got '" + when + "'");
-      c.frame = static_cast<int64_t>(std::ceil(seconds / dt - 1e-6));
-    } else if (!number(when, c.frame) || c.frame < 0) {
-      return fail("expected a frame number or a time such as 2.5s, got '" + when + "'");
+      const NumberRead read = readNumber(when.substr(0, when.size() - 1), 0.0, kMaxSeconds, seconds);
+      if (read == NumberRead::NotANumber) return fail("expected a time such as 2.5s, got '" + when + "'");
+      if (read == NumberRead::OutOfRange) return fail(outOfRange);
+      // Checked before the conversion: at a tiny --dt a time in range can
+      // still be more frames than a run can reach.
+      const double frame = std::ceil(seconds / dt - 1e-6);
+      if (!(frame <= static_cast<double>(kMaxFrame))) return fail(outOfRange + " at this --dt");
+      c.frame = std::max<int64_t>(0, static_cast<int64_t>(frame));
+    } else {
+      const NumberRead read = readNumber<int64_t>(when, 0, kMaxFrame, c.frame);
+      if (read == NumberRead::NotANumber)
+        return fail("expected a frame number or a time such as 2.5s, got '" + when + "'");
+      if (read == NumberRead::OutOfRange) return fail(outOfRange);
     }
 
     const std::string& cmd = w[1];
     auto args = [&](size_t n, const char* usage) { return w.size() == n + 2 ? std::string() : std::string(usage); };
     auto position = [&](size_t at, Vec2& p) {
-      return number(w[at], p.x) && number(w[at + 1], p.y);
+      return numberIn(w[at], -kMaxPixel, kMaxPixel, p.x) && numberIn(w[at + 1], -kMaxPixel, kMaxPixel, p.y);
     };
+    const std::string pixelsUsage = "expected pixel coordinates X Y from -" + std::to_string(int(kMaxPixel)) + " to " +
+                                    std::to_string(int(kMaxPixel));
     if (cmd == "key") {
       if (auto u = args(2, "key down|up|tap NAME"); !u.empty()) return fail("usage: " + u);
       const auto key = keyFromName(w[3]);
@@ -121,18 +167,19 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
       const size_t at = click ? 2 : 3;
       if (w.size() != at + 2 || (!click && w[2] != "down" && w[2] != "up" && w[2] != "move"))
         return fail(click ? "usage: click X Y" : "usage: mouse down|up|move X Y");
-      if (!position(at, c.position)) return fail("expected pixel coordinates X Y");
+      if (!position(at, c.position)) return fail(pixelsUsage);
       c.kind = Command::Kind::Mouse;
       c.mouseAction = click ? "down" : w[2];
       c.tap = click;
     } else if (cmd == "touch") {
       if (auto u = args(4, "touch FINGER down|move|up X Y"); !u.empty()) return fail("usage: " + u);
-      if (!number(w[2], c.finger)) return fail("expected a finger number, got '" + w[2] + "'");
+      if (!numberIn<int64_t>(w[2], 0, kMaxFinger, c.finger))
+        return fail("expected a finger number from 0 to " + std::to_string(kMaxFinger) + ", got '" + w[2] + "'");
       if (w[3] == "down") c.touchKind = InputFrame::TouchKind::Down;
       else if (w[3] == "move") c.touchKind = InputFrame::TouchKind::Move;
       else if (w[3] == "up") c.touchKind = InputFrame::TouchKind::Up;
       else return fail("touch: expected down, move or up, got '" + w[3] + "'");
-      if (!position(4, c.position)) return fail("expected pixel coordinates X Y");
+      if (!position(4, c.position)) return fail(pixelsUsage);
       c.kind = Command::Kind::Touch;
     } else if (cmd == "focus") {
       if (w.size() != 3 || (w[2] != "lost" && w[2] != "gained")) return fail("usage: focus lost|gained");
@@ -144,7 +191,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
       if (w[3] == "off") {
         c.kind = Command::Kind::AxisOff;
       } else {
-        if (!number(w[3], c.value) || c.value < -1 || c.value > 1) return fail("axis: expected a value from -1 to 1 or off");
+        if (!numberIn(w[3], -1.f, 1.f, c.value)) return fail("axis: expected a value from -1 to 1 or off");
         c.kind = Command::Kind::Axis;
       }
     } else if (cmd == "press") {

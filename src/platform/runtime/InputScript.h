@@ -16,6 +16,16 @@ namespace bb {
 // suffix (the frame whose start is at or after that time, at the run's dt).
 class InputScript {
  public:
+  // What a script may ask for: frames and times a run can reach (a day of
+  // play is about 5 million frames), finger numbers as a touch screen gives
+  // them (small and never negative: -1 is the mouse's own touch), and
+  // positions near the screen. Anything outside is refused as out of range,
+  // so no later arithmetic on them can overflow.
+  static constexpr int64_t kMaxFrame = 1'000'000'000;
+  static constexpr double kMaxSeconds = 10'000'000;
+  static constexpr int64_t kMaxFinger = 1023;
+  static constexpr float kMaxPixel = 100'000;
+
   struct Command {
     enum class Kind {
       Key, Mouse, Touch, Focus,  // raw input for the frame

@@ -4,12 +4,55 @@
 #include <SDL_image.h>
 
 #include <cstddef>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/OutputFile.h"
 
 namespace bb {
 namespace {
+
+// An SDL stream that writes into memory, for encoders that may seek back to
+// patch what they wrote.
+struct MemoryFile {
+  std::string bytes;
+  size_t position = 0;
+};
+
+MemoryFile& memoryOf(SDL_RWops* rw) { return *static_cast<MemoryFile*>(rw->hidden.unknown.data1); }
+
+SDL_RWops* memoryWriter(MemoryFile& file) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &file;
+  rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(memoryOf(c).bytes.size()); };
+  rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+    MemoryFile& m = memoryOf(c);
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(m.position)
+                                                : static_cast<Sint64>(m.bytes.size());
+    if (base + offset < 0) return SDL_SetError("seek before the start");
+    m.position = static_cast<size_t>(base + offset);
+    return static_cast<Sint64>(m.position);
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t count) -> size_t {
+    MemoryFile& m = memoryOf(c);
+    const size_t n = size * count;
+    if (m.bytes.size() < m.position + n) m.bytes.resize(m.position + n);
+    std::memcpy(m.bytes.data() + m.position, data, n);
+    m.position += n;
+    return count;
+  };
+  rw->close = [](SDL_RWops* c) -> int {
+    SDL_FreeRW(c);
+    return 0;
+  };
+  return rw;
+}
 
 // Gives fully transparent pixels the average colour of their opaque (or
 // already filled) neighbours, a few rings deep. Alpha stays 0, so nothing
@@ -163,10 +206,14 @@ bool savePngImage(const PixelBuffer& image, const std::string& path) {
     logProblem("cannot save " + path + ": " + SDL_GetError());
     return false;
   }
-  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) logProblem("cannot save " + path + ": " + IMG_GetError());
+  // Encoded in memory, then written with every step checked: SDL's own file
+  // writer drops the errors of its last buffered write and of the close.
+  MemoryFile png;
+  SDL_RWops* out = memoryWriter(png);
+  const bool encoded = out && IMG_SavePNG_RW(surface, out, 1) == 0;
+  if (!encoded) logProblem("cannot save " + path + ": " + IMG_GetError());
   SDL_FreeSurface(surface);
-  return ok;
+  return encoded && writeOutputFile(path, png.bytes);
 }
 
 }  // namespace bb

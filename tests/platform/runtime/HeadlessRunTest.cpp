@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 
@@ -66,6 +71,61 @@ TEST_F(HeadlessRun, BadCommandLinesAndContentGiveTheirExitCodes) {
   fs::create_directories(dir / "broken");
   std::ofstream(dir / "broken" / "build.json") << "{ \"scenes\": [ { \"name\": \"a\" ";
   EXPECT_EQ(gameMain({"--content", (dir / "broken").string(), "--check-content"}), 1);
+}
+
+// Standard output pointed at a full device for one call.
+int withStdoutFull(const std::function<int()>& call) {
+  std::fflush(stdout);
+  const int saved = ::dup(STDOUT_FILENO);
+  const int full = ::open("/dev/full", O_WRONLY);
+  ::dup2(full, STDOUT_FILENO);
+  ::close(full);
+  const int code = call();
+  std::fflush(stdout);
+  ::dup2(saved, STDOUT_FILENO);
+  ::close(saved);
+  std::clearerr(stdout);
+  return code;
+}
+
+// What was asked for and did not happen fails the run: an output that
+// cannot be written gives 1, an input path that is not a file to read 2
+// (a file that reads but holds no level is a content problem: 1).
+TEST_F(HeadlessRun, OutputsThatCannotBeWrittenAndInputsThatAreNotFilesFailTheRun) {
+  fs::create_symlink("/dev/full", dir / "full.png");
+  fs::create_symlink("/dev/full", dir / "full.json");
+  fs::create_directories(dir / "folder.png");
+  std::ofstream(dir / "empty.json").flush();
+  const std::string shotScript = path("shot.txt"), dumpScript = path("dump.txt");
+  std::ofstream(shotScript) << "2 screenshot " << path("missing/a.png") << "\n";
+  std::ofstream(dumpScript) << "2 dump " << path("full.json") << "\n";
+  ::mkfifo(path("fifo").c_str(), 0600);
+
+  const std::vector<std::pair<std::vector<std::string>, int>> cases{
+      {{"--screenshot", path("missing/a.png")}, 1},
+      {{"--screenshot", path("full.png")}, 1},
+      {{"--screenshot", path("folder.png")}, 1},
+      {{"--dump", path("missing/a.json")}, 1},
+      {{"--dump", path("full.json")}, 1},
+      {{"--input", shotScript}, 1},
+      {{"--input", dumpScript}, 1},
+      {{"--input", dir.string()}, 2},
+      {{"--input", "/dev/null"}, 2},
+      {{"--input", path("fifo")}, 2},
+      {{"--input", path("missing.txt")}, 2},
+      {{"--level-file", dir.string()}, 2},
+      {{"--level-file", "/dev/null"}, 2},
+      {{"--level-file", path("missing.json")}, 2},
+      {{"--level-file", path("empty.json")}, 1},
+  };
+  for (const auto& [extra, code] : cases) {
+    std::vector<std::string> args{"--headless", "--frames", "3"};
+    if (extra[0] != "--level-file") args.insert(args.end(), {"--scene", "sandbox"});
+    args.insert(args.end(), extra.begin(), extra.end());
+    EXPECT_EQ(run(args), code) << extra[0] << " " << extra[1];
+  }
+  EXPECT_EQ(withStdoutFull([&] { return run({"--headless", "--scene", "sandbox", "--frames", "3", "--dump", "-"}); }),
+            1);
 }
 
 TEST_F(HeadlessRun, PrintStoreShowsWhatWasSaved) {

@@ -83,5 +83,45 @@ TEST(InputScriptFormat, MistakesNameTheLine) {
   }
 }
 
+// Every number is checked before any arithmetic on it: what a run cannot
+// reach, non-finite values and digits too many for the type are refused.
+TEST(InputScriptFormat, NumbersOutsideWhatARunCanReachAreRefused) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"1000000001 quit", "frame out of range"},
+      {"9223372036854775807 key tap A", "frame out of range"},
+      {"99999999999999999999999 quit", "frame out of range"},
+      {"-1 quit", "frame out of range"},
+      {"10000001s quit", "time out of range"},
+      {"5.58e20s quit", "time out of range"},
+      {"1e400s quit", "time out of range"},
+      {"infs quit", "time out of range"},
+      {"nans quit", "expected a time such as 2.5s"},
+      {"-0.5s quit", "time out of range"},
+      {"0 touch 4611686018427387904 down 1 1", "expected a finger number from 0 to 1023"},
+      {"0 touch -1 down 1 1", "expected a finger number from 0 to 1023"},
+      {"0 touch 1024 down 1 1", "expected a finger number from 0 to 1023"},
+      {"0 axis Horizontal nan", "axis: expected a value from -1 to 1 or off"},
+      {"0 axis Horizontal -inf", "axis: expected a value from -1 to 1 or off"},
+      {"0 click nan 4", "expected pixel coordinates X Y"},
+      {"0 mouse move 1 inf", "expected pixel coordinates X Y"},
+      {"0 touch 1 down 1e30 1", "expected pixel coordinates X Y"},
+  };
+  for (const auto& [text, message] : cases) {
+    std::string error;
+    EXPECT_FALSE(InputScript::parse(text, "s.txt", 1.f / 60.f, error)) << text;
+    EXPECT_TRUE(error.starts_with("s.txt:1: " + message)) << text << " -> " << error;
+  }
+
+  // The edges themselves are fine, and a time in range that a tiny frame
+  // time would turn into too many frames is refused, not wrapped.
+  std::string error;
+  const auto edges = InputScript::parse("1000000000 touch 1023 down -100000 100000\n10000000s quit\n", "s.txt",
+                                        1.f / 60.f, error);
+  ASSERT_TRUE(edges) << error;
+  EXPECT_EQ(edges->lastFrame(), 1'000'000'000);
+  EXPECT_FALSE(InputScript::parse("1000s quit", "s.txt", 1e-7f, error));
+  EXPECT_NE(error.find("at this --dt"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace bb::test
