@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DrivenApp.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Services.h"
 #include "platform/input/Input.h"
@@ -20,7 +21,7 @@ struct InputFrame;
 // The running game: the services, the loaded scene and the frame. Drivers
 // (a window, or the headless driver) feed it input and time, and ask it to
 // draw. Scene loads requested during a frame happen at the end of it.
-class Engine final : public SceneLoader, public Application {
+class Engine final : public DrivenApp, public SceneLoader, public Application {
  public:
   Engine(SceneSource& scenes, Assets& assets, SettingsStore& store, uint64_t seed);
   ~Engine() override;
@@ -34,28 +35,25 @@ class Engine final : public SceneLoader, public Application {
 
   // One frame's logic: the input snapshot, the retained UI's pointer
   // handling, the game logic and the immediate-mode interface pass.
-  void frame(const InputFrame& input, float realDelta);
+  void frame(const InputFrame& input, float realDelta) override;
   // Draws the frame through `backend` (world, light map, UI).
-  void draw(RenderBackend& backend);
+  void draw(RenderBackend& backend) override;
   // The end of the frame, after it was drawn: a scene change asked for
   // during it happens now (so the splash is on screen while the menu loads).
-  void endFrame();
+  void endFrame() override;
 
   // The application lost focus or was minimised (true), or came back.
   void applicationPause(bool paused);
 
-  bool quitRequested() const { return _quit; }
-  // A scene failed to load mid-run (its problems were reported).
-  bool failed() const { return _failed; }
+  bool quitRequested() const override { return _quit; }
+  bool failed() const override { return _failed; }
 
   Services& services() { return _services; }
   Input& input() { return _input; }
   Scene* scene() { return _scene.get(); }
-  // Counts scene loads, so a driver can tell a new scene (even the same one
-  // loaded again) from the one it drew last.
-  uint64_t scenesOpened() const { return _scenesOpened; }
+  uint64_t scenesOpened() const override { return _scenesOpened; }
   SceneSource& sceneSource() { return *_scenes; }
-  void setScreen(Screen screen) { _services.screen = screen; }
+  void setScreen(Screen screen) override { _services.screen = screen; }
   // The sound output; set before start() (it may need the engine's time).
   void setAudioDevice(AudioDevice& audio) { _services.audio = &audio; }
   // The skins of the immediate-mode screens, kept across scenes.

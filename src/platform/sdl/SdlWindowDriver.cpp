@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "platform/core/DrivenApp.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/FrameRecorder.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/Sprite.h"
-#include "platform/runtime/Engine.h"
 #include "platform/sdl/SdlImagePrefetch.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -35,7 +35,7 @@ class ImageScout final : public NullRenderBackend {
   const SdlRenderBackend* _backend;
 };
 
-void scoutImages(Engine& engine, SdlImagePrefetch& images, const SdlRenderBackend* backend, Screen size) {
+void scoutImages(DrivenApp& engine, SdlImagePrefetch& images, const SdlRenderBackend* backend, Screen size) {
   ImageScout scout(images, backend, size);
   engine.draw(scout);
 }
@@ -58,7 +58,7 @@ bool needsRedraw(const SDL_Event& event) {
 
 }  // namespace
 
-int runWindow(Engine& engine, const WindowDriverOptions& options) {
+int runWindow(DrivenApp& engine, const WindowDriverOptions& options) {
   // The UI reads touches itself; mouse events made up from them would press
   // a button twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -3,7 +3,7 @@
 
 namespace bb {
 
-class Engine;
+class DrivenApp;
 
 struct WindowDriverOptions {
   int width = 1280;
@@ -13,13 +13,13 @@ struct WindowDriverOptions {
   int64_t frames = -1;  // stop after this many frames (-1: run until the game quits)
 };
 
-// Runs the game in a window until it quits: SDL events become each frame's
+// Runs the app (the engine) in a window until it quits: SDL events become each frame's
 // input, the frame is drawn and presented with vsync where the display has
 // it, and the loop sleeps off the rest of a frame. A frame that draws just
 // what is on screen already is not drawn again, so an idle menu does not
 // burn a core. The images a scene opens with decode on worker threads (at
 // start-up while the window opens). F11 toggles full screen. Returns the
 // process exit code.
-int runWindow(Engine& engine, const WindowDriverOptions& options);
+int runWindow(DrivenApp& engine, const WindowDriverOptions& options);
 
 }  // namespace bb

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/core/Services.h"
+
+namespace bb {
+
+struct InputFrame;
+class RenderBackend;
+
+// What a driver runs frame by frame: a window loop or a headless run feeds
+// it input and time and asks it to draw. The engine is one; a driver knows
+// only this, so it can sit below the engine that it runs.
+class DrivenApp {
+ public:
+  virtual ~DrivenApp() = default;
+  virtual void frame(const InputFrame& input, float realDelta) = 0;
+  virtual void draw(RenderBackend& backend) = 0;
+  // After the frame was drawn: a scene change asked for during it happens.
+  virtual void endFrame() = 0;
+  virtual void setScreen(Screen screen) = 0;
+  virtual bool quitRequested() const = 0;
+  // A scene failed to load mid-run (its problems were reported).
+  virtual bool failed() const = 0;
+  // Counts scene loads, so a driver can tell a new scene (even the same one
+  // loaded again) from the one it drew last.
+  virtual uint64_t scenesOpened() const = 0;
+};
+
+}  // namespace bb
