@@ -1,4 +1,10 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "platform/core/TypeIds.h"
 
 namespace bb {
 
@@ -57,9 +63,44 @@ class Component {
   // state dump lists those.
   virtual bool isBehaviour() const { return false; }
 
+  // The per-frame hooks a class overrides; the scene only calls those, so an
+  // idle component with nothing to do each frame costs nothing.
+  enum Hook : uint8_t { kFrameHook = 1, kPhysicsStepHook = 2, kAfterFrameHook = 4, kAllHooks = 7 };
+  template <class T>
+  static constexpr uint8_t hooksOf();
+  uint8_t hooks() const { return _hooks; }
+  // Made with the class known: its hooks are noted (a component made without,
+  // and attached as a plain Component, is sent every hook).
+  template <class T, class... Args>
+  static std::unique_ptr<T> make(Args&&... args);
+
  private:
   friend class GameObject;
+  friend class Scene;
   GameObject* _owner = nullptr;
+  TypeId _type = 0;
+  uint8_t _hooks = kAllHooks;
+  bool _listed = false;   // in the scene's hook lists
+  uint64_t _order = 0;    // place in the scene's hook order: object, then component
 };
+
+// A hook counts as overridden unless T's is plainly Component's own; one
+// that cannot be seen from here (declared private) counts as overridden.
+template <class T>
+constexpr uint8_t Component::hooksOf() {
+  using Plain = void (Component::*)();
+  uint8_t mask = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::onFrame), Plain>; }) mask |= kFrameHook;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::onPhysicsStep), Plain>; }) mask |= kPhysicsStepHook;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::onAfterFrame), Plain>; }) mask |= kAfterFrameHook;
+  return mask;
+}
+
+template <class T, class... Args>
+std::unique_ptr<T> Component::make(Args&&... args) {
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  component->_hooks = hooksOf<T>();
+  return component;
+}
 
 }  // namespace bb

@@ -13,25 +13,44 @@ uint32_t nextObjectId() {
 }  // namespace
 
 GameObject::GameObject(Scene& scene, std::string name, std::string tag)
-    : _scene(&scene), _name(std::move(name)), _tag(std::move(tag)), _id(nextObjectId()), _transform(*this) {}
+    : _scene(&scene),
+      _name(std::move(name)),
+      _tag(std::move(tag)),
+      _tagId(internTag(_tag)),
+      _id(nextObjectId()),
+      _transform(*this) {}
 
-GameObject::~GameObject() = default;
-
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &_transform; t; t = t->parent()) {
-    if (!t->gameObject()._activeSelf) return false;
-  }
-  return true;
+GameObject::~GameObject() {
+  for (auto& c : _components) _scene->unlist(*c);
 }
 
 void GameObject::attach(std::unique_ptr<Component> component) {
   component->_owner = this;
+  component->_type = typeIdOf(typeid(*component));
+  component->_order = (uint64_t{_index} << 32) | _components.size();
   _components.push_back(std::move(component));
+  updateListing();
+}
+
+void GameObject::refreshHierarchy() {
+  const Transform* parent = _transform.parent();
+  _activeInHierarchy = _activeSelf && (!parent || parent->gameObject()._activeInHierarchy);
+  updateListing();
+  for (Transform* child : _transform.children()) child->gameObject().refreshHierarchy();
+}
+
+// Listed while created and active: the hooks of a scene's frame phases run
+// for exactly these components.
+void GameObject::updateListing() {
+  if (_index == kNotInScene) return;
+  const bool listed = _created && _activeInHierarchy;
+  for (auto& c : _components) listed ? _scene->list(*c) : _scene->unlist(*c);
 }
 
 void GameObject::runCreate() {
   if (_created || !activeInHierarchy()) return;
   _created = true;
+  updateListing();
   for (size_t i = 0; i < _components.size(); ++i) _components[i]->onCreate();
   for (size_t i = 0; i < _components.size(); ++i) _components[i]->onEnable();
   _scene->queueStart(*this);
@@ -42,6 +61,7 @@ void GameObject::setActive(bool active) {
   if (_activeSelf == active) return;
   const bool wasActive = activeInHierarchy();
   _activeSelf = active;
+  refreshHierarchy();
   const bool isActive = activeInHierarchy();
   if (wasActive != isActive) propagateActivation(isActive);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/TagIds.h"
 #include "platform/core/Transform.h"
 
 namespace bb {
@@ -22,7 +23,9 @@ class GameObject {
 
   const std::string& name() const { return _name; }
   const std::string& tag() const { return _tag; }
+  TagId tagId() const { return _tagId; }
   bool compareTag(std::string_view tag) const { return _tag == tag; }
+  bool compareTag(TagId tag) const { return _tagId == tag; }
   Transform& transform() { return _transform; }
   const Transform& transform() const { return _transform; }
   Scene& scene() const { return *_scene; }
@@ -30,14 +33,14 @@ class GameObject {
 
   // Active flag of this object alone, and whether it and all its parents are.
   bool activeSelf() const { return _activeSelf; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return _activeInHierarchy; }
   // Activating runs the creation hook the first time and queues the start
   // hook; deactivating stops the object's hooks, bodies and drawing.
   void setActive(bool active);
 
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    auto component = Component::make<T>(std::forward<Args>(args)...);
     T& ref = *component;
     attach(std::move(component));
     return ref;
@@ -47,7 +50,7 @@ class GameObject {
   template <class T>
   T* getComponent() const {
     for (const auto& c : _components) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (isA<T>(c->_type, c.get())) return static_cast<T*>(c.get());
     }
     return nullptr;
   }
@@ -55,7 +58,7 @@ class GameObject {
   std::vector<T*> getComponents() const {
     std::vector<T*> found;
     for (const auto& c : _components) {
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (isA<T>(c->_type, c.get())) found.push_back(static_cast<T*>(c.get()));
     }
     return found;
   }
@@ -78,13 +81,24 @@ class GameObject {
   void markStarted() { _started = true; }
 
  private:
+  friend class Scene;
+  friend class Transform;
   void propagateActivation(bool becameActive);
+  // Recomputes the cached hierarchy state of this object and everything
+  // below it, after an active flag or a parent changed.
+  void refreshHierarchy();
+  void updateListing();
+
+  static constexpr uint32_t kNotInScene = UINT32_MAX;
 
   Scene* _scene;
   std::string _name;
   std::string _tag;
+  TagId _tagId;
   uint32_t _id;
+  uint32_t _index = kNotInScene;  // place in the scene's object list
   bool _activeSelf = true;
+  bool _activeInHierarchy = true;
   bool _created = false;
   bool _started = false;
   Transform _transform;

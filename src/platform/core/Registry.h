@@ -196,7 +196,7 @@ class Registry {
     auto info = std::make_unique<ClassInfo>();
     info->name = std::move(name);
     info->type = std::type_index(typeid(T));
-    info->create = [] { return std::unique_ptr<Behaviour>(new T()); };
+    info->create = [] { return std::unique_ptr<Behaviour>(Component::make<T>()); };
     ClassBuilder<T> builder(*info);
     T::describe(builder);
     return insert(std::move(info));

@@ -11,6 +11,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/SceneSystem.h"
+#include "platform/core/TagIds.h"
 
 namespace bb {
 
@@ -42,10 +43,13 @@ class Scene {
   using Instantiator = std::function<GameObject*(Scene&, std::string_view, Vec3, Vec3)>;
   void setInstantiator(Instantiator instantiator) { _instantiator = std::move(instantiator); }
 
-  // Lookups see active objects only, in creation order.
+  // Lookups see active objects only, in creation order. By tag name, the
+  // name is resolved to its number once per call.
   GameObject* find(std::string_view name) const;
   GameObject* findWithTag(std::string_view tag) const;
+  GameObject* findWithTag(TagId tag) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(TagId tag) const;
   template <class T>
   T* findComponent() const {
     for (const auto& object : _objects) {
@@ -87,14 +91,31 @@ class Scene {
   void queueStart(GameObject& object) { _pendingStarts.push_back(&object); }
 
  private:
-  template <class Hook>
-  void forEachActiveComponent(Hook hook);
+  friend class GameObject;
+
+  // The components of created, active objects that override one hook, in
+  // object then component order. `version` moves on every change, so a phase
+  // whose hooks (de)activate objects finds its place again.
+  struct HookList {
+    std::vector<Component*> components;
+    uint64_t version = 0;
+  };
+  static constexpr size_t kHookCount = 3;
+
+  void list(Component& component);
+  void unlist(Component& component);
+  static std::vector<Component*>::iterator placeOf(std::vector<Component*>& list, uint64_t order);
+  void runHook(Component::Hook hook, void (Component::*call)());
+  template <class Fn>
+  void forEachActiveComponent(Fn hook);
 
   std::string _name;
   int _buildIndex;
   Services* _services;
   std::vector<std::unique_ptr<GameObject>> _objects;
-  std::map<std::string, std::vector<GameObject*>, std::less<>> _byTag;
+  std::vector<std::vector<GameObject*>> _byTag;  // by TagId
+  HookList _hooks[kHookCount];
+  bool _closing = false;
   std::vector<GameObject*> _pendingStarts;
   std::map<std::type_index, std::unique_ptr<SceneSystem>> _systems;
   std::vector<SceneSystem*> _systemOrder;

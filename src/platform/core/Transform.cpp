@@ -86,6 +86,7 @@ void Transform::setParent(Transform* parent) {
   if (_parent) std::erase(_parent->_children, this);
   _parent = parent;
   if (_parent) _parent->_children.push_back(this);
+  _owner->refreshHierarchy();
   touched();
 }
 
