@@ -25,10 +25,15 @@ Vec2 scaleOf(const GameObject& object) {
   return {s.x, s.y};
 }
 
-b2BodyType toB2(BodyType type) {
+// A kinematic body that is not moving behaves as a static one, and Box2D
+// gives every awake non-static body an island (with its timers) each step:
+// standing bricks and a paddle moved by code are held as static until
+// something gives them a velocity.
+b2BodyType toB2(BodyType type, Vec2 velocity, float angularVelocity) {
   switch (type) {
     case BodyType::Dynamic: return b2_dynamicBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Kinematic:
+      return velocity == Vec2{} && angularVelocity == 0 ? b2_staticBody : b2_kinematicBody;
     case BodyType::Static: break;
   }
   return b2_staticBody;
@@ -106,7 +111,7 @@ void PhysicsBody::detach(Collider2D& collider) {
 void PhysicsBody::applyRigidbody() {
   if (!_rigidbody) return;
   const Rigidbody2D& rb = *_rigidbody;
-  _body->SetType(toB2(rb._type));
+  _body->SetType(toB2(rb._type, rb._velocity, rb._angularVelocity));
   _body->SetGravityScale(rb._gravityScale);
   _body->SetLinearDamping(rb._linearDamping);
   _body->SetAngularDamping(rb._angularDamping);
@@ -115,6 +120,12 @@ void PhysicsBody::applyRigidbody() {
   _body->SetLinearVelocity(toB2(rb._velocity));
   _body->SetAngularVelocity(rb._angularVelocity * kDegToRad);
   applyMass();
+}
+
+void PhysicsBody::startMoving() {
+  if (_rigidbody && _rigidbody->_type == BodyType::Kinematic && _body->GetType() == b2_staticBody) {
+    _body->SetType(b2_kinematicBody);
+  }
 }
 
 void PhysicsBody::applyMass() {

@@ -36,6 +36,8 @@ class PhysicsBody {
 
   // Rigidbody2D settings changed.
   void applyRigidbody();
+  // A kinematic body at rest is about to be given a velocity.
+  void startMoving();
   void applyMass();
 
   // Collider2D settings changed: the fixture is remade for enabled and

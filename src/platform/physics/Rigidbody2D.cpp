@@ -81,7 +81,9 @@ Vec2 Rigidbody2D::velocity() const {
 
 void Rigidbody2D::setVelocity(Vec2 velocity) {
   _velocity = velocity;
-  if (_body) _body->body().SetLinearVelocity({velocity.x, velocity.y});
+  if (!_body) return;
+  if (velocity != Vec2{}) _body->startMoving();
+  _body->body().SetLinearVelocity({velocity.x, velocity.y});
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -90,7 +92,9 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
   _angularVelocity = degreesPerSecond;
-  if (_body) _body->body().SetAngularVelocity(degreesPerSecond * kDegToRad);
+  if (!_body) return;
+  if (degreesPerSecond != 0) _body->startMoving();
+  _body->body().SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
 void Rigidbody2D::addForce(Vec2 force) {

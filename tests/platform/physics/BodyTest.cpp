@@ -112,6 +112,16 @@ TEST(Bodies, KinematicBodiesFollowTheirVelocityAndCarryChildren) {
                           [&](Collider2D* c) { return &c->gameObject() == &rider; }));
 }
 
+TEST(Bodies, AKinematicBodyAtRestTurnsWhenGivenASpin) {
+  PhysicsFixture f;
+  GameObject& spinner = f.box("spinner", {0, 0}, {2, 0.5f}, BodyType::Kinematic);
+  f.steps(5);
+  body(spinner).setAngularVelocity(90);
+  f.steps(50);  // one second
+  EXPECT_NEAR(spinner.transform().rotationZ(), 90, 0.1f);
+  EXPECT_NEAR(body(spinner).angularVelocity(), 90, 1e-3f);
+}
+
 TEST(Bodies, BoundsFollowPlacementScaleAndOffset) {
   struct Case {
     const char* name;
