@@ -36,10 +36,14 @@ endfunction()
 
 bb_install_content(FILES ${bb_content_outputs} ${bb_art_outputs} "${bb_sprites_json}" ${sound_outputs})
 # A level that could not be rendered has no picture; the menus cope.
-set(bb_legacy_pictures)
-foreach(level RANGE 1 ${bb_legacy_level_count})
-  list(APPEND bb_legacy_pictures "${BB_RUNTIME_CONTENT}/art/level${level}screenshot.png")
-endforeach()
-bb_install_content(OPTIONAL FILES ${bb_screenshots} ${bb_legacy_pictures})
+bb_install_content(OPTIONAL FILES ${bb_screenshots})
+# The older menu's names for the same pictures are links, not copies.
+install(CODE "
+  set(art \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${BB_INSTALL_CONTENT_DIR}/art\")
+  foreach(level RANGE 1 ${bb_legacy_level_count})
+    if(EXISTS \"\${art}/screenshots/level\${level}.png\")
+      file(CREATE_LINK \"screenshots/level\${level}.png\" \"\${art}/level\${level}screenshot.png\" SYMBOLIC)
+    endif()
+  endforeach()")
 
 install(FILES README.md DESTINATION "${BB_INSTALL_DOC_DIR}")

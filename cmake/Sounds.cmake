@@ -1,6 +1,7 @@
 # Sound effects and music are synthesised at build time by tools/soundgen, a
-# small standard-library-only C++ program, so the repository holds recipes and
-# scores rather than audio files. The output is deterministic (fixed seeds).
+# small C++ program that needs only libvorbisenc, so the repository holds
+# recipes and scores rather than audio files. The output is deterministic
+# (fixed seeds, a fixed stream serial number).
 
 set(BB_SOUNDGEN_DIR "${PROJECT_SOURCE_DIR}/tools/soundgen")
 file(GLOB_RECURSE soundgen_sources CONFIGURE_DEPENDS "${BB_SOUNDGEN_DIR}/*.cpp")
@@ -9,6 +10,7 @@ list(FILTER soundgen_sources EXCLUDE REGEX "/tools/soundgen/(tests/|main\\.cpp$)
 # The synth, sequencer, recipes and scores; shared by the tool and its tests.
 add_library(soundgen_core STATIC ${soundgen_sources})
 target_include_directories(soundgen_core PUBLIC "${PROJECT_SOURCE_DIR}/tools")
+target_link_libraries(soundgen_core PUBLIC PkgConfig::VORBISENC)
 # It runs on every clean build, Debug and sanitizer builds included, so it is
 # always optimised.
 target_compile_options(soundgen_core PRIVATE $<$<CONFIG:Debug>:-O2>)
@@ -20,10 +22,10 @@ target_link_libraries(soundgen PRIVATE soundgen_core Threads::Threads)
 # Every file soundgen writes. soundgen checks this list against its own
 # catalogue and fails the build if they differ.
 set(BB_SOUND_FILES
-  plink1.wav plink2.wav plonk.wav button.wav menu_select.wav
-  ball_down.wav game_over.wav power_up.wav hi_score.wav explosion.wav
-  grow.wav shrink.wav light_switch.wav countdown_short.wav countdown_long.wav
-  music_menu.wav music_level1.wav music_level2.wav music_level3.wav)
+  plink1.ogg plink2.ogg plonk.ogg button.ogg menu_select.ogg
+  ball_down.ogg game_over.ogg power_up.ogg hi_score.ogg explosion.ogg
+  grow.ogg shrink.ogg light_switch.ogg countdown_short.ogg countdown_long.ogg
+  music_menu.ogg music_level1.ogg music_level2.ogg music_level3.ogg)
 set(BB_AUDIO_DIR "${BB_RUNTIME_CONTENT}/audio")
 list(TRANSFORM BB_SOUND_FILES PREPEND "${BB_AUDIO_DIR}/" OUTPUT_VARIABLE sound_outputs)
 
@@ -46,10 +48,10 @@ if(BB_TESTS)
     set(soundgen_catalogue_test "${BB_SOUNDGEN_DIR}/tests/CatalogueTest.cpp")
     list(REMOVE_ITEM soundgen_test_sources "${soundgen_catalogue_test}")
     add_executable(test_soundgen ${soundgen_test_sources})
-    target_link_libraries(test_soundgen PRIVATE soundgen_core GTest::gtest GTest::gtest_main)
+    target_link_libraries(test_soundgen PRIVATE soundgen_core PkgConfig::VORBISFILE GTest::gtest GTest::gtest_main)
     gtest_discover_tests(test_soundgen DISCOVERY_TIMEOUT 60)
     add_executable(test_soundgen_catalogue "${soundgen_catalogue_test}")
-    target_link_libraries(test_soundgen_catalogue PRIVATE soundgen_core GTest::gtest GTest::gtest_main)
+    target_link_libraries(test_soundgen_catalogue PRIVATE soundgen_core PkgConfig::VORBISFILE GTest::gtest GTest::gtest_main)
     gtest_discover_tests(test_soundgen_catalogue DISCOVERY_TIMEOUT 60 PROPERTIES LABELS slow)
   endif()
 endif()

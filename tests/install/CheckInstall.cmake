@@ -29,4 +29,16 @@ if(NOT printed STREQUAL "brickbreaker ${VERSION}\n")
   message(FATAL_ERROR "--version printed '${printed}', not brickbreaker ${VERSION}")
 endif()
 
+# The content must stay small enough to ship: at most 12 MB.
+file(GLOB_RECURSE content_files "${prefix}/share/brickbreaker/*")
+set(bytes 0)
+foreach(file IN LISTS content_files)
+  file(SIZE "${file}" size)
+  math(EXPR bytes "${bytes} + ${size}")
+endforeach()
+math(EXPR megabytes "${bytes} / 1048576")
+if(bytes GREATER 12582912)
+  message(FATAL_ERROR "the installed content is ${megabytes} MB, more than 12 MB")
+endif()
+
 file(REMOVE_RECURSE "${prefix}" "${elsewhere}")

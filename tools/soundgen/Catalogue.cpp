@@ -1,7 +1,7 @@
 #include "soundgen/Catalogue.h"
 
 #include "soundgen/Master.h"
-#include "soundgen/Wav.h"
+#include "soundgen/Ogg.h"
 #include "soundgen/music/Sequencer.h"
 #include "soundgen/scores/Scores.h"
 #include "soundgen/sounds/Sounds.h"
@@ -10,25 +10,25 @@ namespace bb::soundgen {
 
 const std::vector<Asset>& catalogue() {
   static const std::vector<Asset> kAssets{
-      {"plink1.wav", &sounds::plink1},
-      {"plink2.wav", &sounds::plink2},
-      {"plonk.wav", &sounds::plonk},
-      {"button.wav", &sounds::button},
-      {"menu_select.wav", &sounds::menuSelect},
-      {"ball_down.wav", &sounds::ballDown},
-      {"game_over.wav", &sounds::gameOver},
-      {"power_up.wav", &sounds::powerUp},
-      {"hi_score.wav", &sounds::hiScore},
-      {"explosion.wav", &sounds::explosion},
-      {"grow.wav", &sounds::grow},
-      {"shrink.wav", &sounds::shrink},
-      {"light_switch.wav", &sounds::lightSwitch},
-      {"countdown_short.wav", &sounds::countdownShort},
-      {"countdown_long.wav", &sounds::countdownLong},
-      {"music_menu.wav", &scores::menuTheme},
-      {"music_level1.wav", &scores::level1Theme},
-      {"music_level2.wav", &scores::level2Theme},
-      {"music_level3.wav", &scores::level3Theme},
+      {"plink1.ogg", &sounds::plink1},
+      {"plink2.ogg", &sounds::plink2},
+      {"plonk.ogg", &sounds::plonk},
+      {"button.ogg", &sounds::button},
+      {"menu_select.ogg", &sounds::menuSelect},
+      {"ball_down.ogg", &sounds::ballDown},
+      {"game_over.ogg", &sounds::gameOver},
+      {"power_up.ogg", &sounds::powerUp},
+      {"hi_score.ogg", &sounds::hiScore},
+      {"explosion.ogg", &sounds::explosion},
+      {"grow.ogg", &sounds::grow},
+      {"shrink.ogg", &sounds::shrink},
+      {"light_switch.ogg", &sounds::lightSwitch},
+      {"countdown_short.ogg", &sounds::countdownShort},
+      {"countdown_long.ogg", &sounds::countdownLong},
+      {"music_menu.ogg", &scores::menuTheme},
+      {"music_level1.ogg", &scores::level1Theme},
+      {"music_level2.ogg", &scores::level2Theme},
+      {"music_level3.ogg", &scores::level3Theme},
   };
   return kAssets;
 }
@@ -42,7 +42,7 @@ Rendered render(const Asset& asset) {
 }
 
 void write(const std::filesystem::path& path, const Rendered& rendered) {
-  std::visit([&path](const auto& signal) { writeWav(path, signal); }, rendered);
+  std::visit([&path](const auto& signal) { writeOgg(path, signal); }, rendered);
 }
 
 }  // namespace bb::soundgen

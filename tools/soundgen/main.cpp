@@ -1,4 +1,4 @@
-// soundgen: synthesises every sound effect and tune of the game into WAV
+// soundgen: synthesises every sound effect and tune of the game into Ogg Vorbis
 // files. The build passes the output folder and the list of files it
 // expects, so the CMake rule and the catalogue cannot drift apart.
 
@@ -15,7 +15,7 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: soundgen <output folder> <file.wav>...\n"
+  std::cerr << "usage: soundgen <output folder> <file.ogg>...\n"
                "       soundgen --list\n";
   return 2;
 }

@@ -1,13 +1,13 @@
 #include "platform/audio/AudioClip.h"
 
-#include "platform/audio/WavInfo.h"
+#include "platform/audio/ClipInfo.h"
 #include "platform/core/Log.h"
 
 namespace bb {
 
-std::unique_ptr<AudioClip> AudioClip::fromWavFile(std::string name, std::string path) {
+std::unique_ptr<AudioClip> AudioClip::fromFile(std::string name, std::string path) {
   std::string error;
-  const std::optional<WavInfo> info = readWavInfo(path, &error);
+  const std::optional<ClipInfo> info = readClipInfo(path, &error);
   if (!info) {
     logProblem("Audio clip '" + name + "': " + error);
     return nullptr;

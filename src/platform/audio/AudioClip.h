@@ -4,6 +4,9 @@
 
 namespace bb {
 
+// Sound files are Ogg Vorbis; a clip's content name leaves this off.
+inline constexpr char kClipExtension[] = ".ogg";
+
 // Samples a backend has loaded for a clip (a mixer chunk, for instance).
 class AudioClipData {
  public:
@@ -17,9 +20,9 @@ class AudioClip {
  public:
   AudioClip(std::string name, std::string path, float lengthSeconds)
       : _name(std::move(name)), _path(std::move(path)), _length(lengthSeconds) {}
-  // Reads the length from the WAV header; null (and a reported problem) when
-  // the file is missing or not a WAV file.
-  static std::unique_ptr<AudioClip> fromWavFile(std::string name, std::string path);
+  // Asks the decoder for the length; null (and a reported problem) when the
+  // file is missing or not a sound file the game plays.
+  static std::unique_ptr<AudioClip> fromFile(std::string name, std::string path);
 
   const std::string& name() const { return _name; }
   const std::string& path() const { return _path; }

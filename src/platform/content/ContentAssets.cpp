@@ -4,7 +4,6 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/WavInfo.h"
 #include "platform/content/SceneAssetsLink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
@@ -93,17 +92,10 @@ Sprite* ContentAssets::sprite(std::string_view name) { return _sprites.find(name
 AudioClip* ContentAssets::clip(std::string_view name) {
   auto it = _clips.find(name);
   if (it != _clips.end()) return it->second.get();
-  const std::string path = (_root / "audio" / (std::string(name) + ".wav")).string();
+  const std::string path = (_root / "audio" / (std::string(name) + kClipExtension)).string();
   std::unique_ptr<AudioClip> clip;
   std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
-    std::string error;
-    if (const std::optional<WavInfo> info = readWavInfo(path, &error)) {
-      clip = std::make_unique<AudioClip>(std::string(name), path, info->lengthSeconds);
-    } else {
-      logProblem("audio/" + std::string(name) + ".wav: " + error);
-    }
-  }
+  if (std::filesystem::exists(path, ec)) clip = AudioClip::fromFile(std::string(name), path);
   AudioClip* found = clip.get();
   _clips.emplace(std::string(name), std::move(clip));
   return found;

@@ -18,7 +18,7 @@ class Scene;
 
 // The game's named assets: sprites from <content>/art (the SpriteLibrary,
 // which knows sizes from PNG headers) and sound clips from
-// <content>/audio/<name>.wav, read on first use and kept.
+// <content>/audio/<name>.ogg, read on first use and kept.
 class ContentAssets : public Assets {
  public:
   friend class SceneAssetsLink;

@@ -1,5 +1,6 @@
 #include "platform/content/LoadContext.h"
 
+#include "platform/audio/AudioClip.h"
 #include "platform/content/ContentAssets.h"
 #include "platform/content/ValueDecode.h"
 #include "platform/core/GameObject.h"
@@ -80,7 +81,7 @@ bool LoadContext::clip(const Value& name, AudioClip*& out) {
   }
   AudioClip* found = _assets.clip(name.asString());
   if (!found) {
-    _problems.add(name, "unknown sound clip \"" + name.asString() + "\" (no audio/" + name.asString() + ".wav)");
+    _problems.add(name, "unknown sound clip \"" + name.asString() + "\" (no audio/" + name.asString() + kClipExtension + ")");
     return false;
   }
   out = found;

@@ -22,8 +22,8 @@ class MixerDevice : public test::AudioTest {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   AudioClip clip(const std::string& name, float seconds) {
-    const std::string path =
-        writeWav(name + ".wav", {.sampleRate = 22050, .frames = static_cast<uint32_t>(22050 * seconds)});
+    // As the game's own sounds are stored.
+    const std::string path = writeOgg(name + ".ogg", 22050, static_cast<size_t>(22050 * seconds));
     return AudioClip(name, path, seconds);
   }
 };
@@ -106,7 +106,7 @@ TEST_F(MixerDevice, AddsChannelsWhenAllAreBusy) {
 }
 
 TEST_F(MixerDevice, AClipThatCannotLoadIsReportedOnce) {
-  AudioClip missing("missing", file("missing.wav"), 1);
+  AudioClip missing("missing", file("missing.ogg"), 1);
   SdlMixerAudioDevice device;
   AudioSource s;
   device.play(s, missing, 1, false);

@@ -4,6 +4,7 @@
 #include "ContentFixture.h"
 #include "TestBehaviours.h"
 #include "platform/render/NullRenderBackend.h"
+#include "soundgen/Ogg.h"
 
 namespace bb::test {
 namespace {
@@ -55,27 +56,10 @@ TEST_F(Assets, ForgetsTheSceneWhenItGoes) {
 
 TEST_F(Assets, ClipsComeFromTheAudioFolderOnce) {
   EXPECT_EQ(content().assets().clip("missing"), nullptr);
-  // A WAV header of one second of 8 kHz mono 8-bit sound.
-  std::string wav = "RIFF";
-  auto le32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff);
-  };
-  auto le16 = [&](uint16_t v) {
-    for (int i = 0; i < 2; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff);
-  };
-  le32(36 + 8000);
-  wav += "WAVEfmt ";
-  le32(16);
-  le16(1);
-  le16(1);
-  le32(8000);
-  le32(8000);
-  le16(1);
-  le16(8);
-  wav += "data";
-  le32(8000);
-  wav += std::string(8000, '\x80');
-  write("audio/music/menu.wav", wav);
+  // One second of 8 kHz mono silence.
+  const soundgen::Mono silence(8000, 0.0f);
+  const std::vector<std::uint8_t> ogg = soundgen::encodeOgg({&silence}, 8000, 0.3f);
+  write("audio/music/menu.ogg", std::string(ogg.begin(), ogg.end()));
   AudioClip* clip = content().assets().clip("music/menu");
   ASSERT_NE(clip, nullptr);
   EXPECT_FLOAT_EQ(clip->length(), 1.f);

@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                {{"scenes/bad.json", R"({"objects": [{"name": "A", "components": [
                    {"type": "AudioSource", "fields": {"clip": "plonk"}}]}]})"}},
                "scenes/bad.json: /objects/0/components/0/fields/clip: unknown sound clip \"plonk\" "
-               "(no audio/plonk.wav)"},
+               "(no audio/plonk.ogg)"},
         Broken{"BadTemplate",
                {{"scenes/bad.json", R"({"objects": [{"template": "bal"}]})"}},
                "scenes/bad.json: /objects/0/template: unknown template \"bal\" (did you mean \"ball\"?)"},

@@ -5,8 +5,8 @@
 
 namespace bb::soundgen {
 
-// Every file the game ships is 44.1 kHz; the synth works in float and only the
-// WAV writer turns samples into 16-bit integers.
+// Every file the game ships is 44.1 kHz; the synth works in float, which the
+// Ogg Vorbis writer encodes as it is.
 inline constexpr int kSampleRate = 44100;
 inline constexpr double kPi = 3.14159265358979323846;
 

@@ -8,9 +8,22 @@
 
 #include "soundgen/Catalogue.h"
 #include "soundgen/Master.h"
+#include "soundgen/Ogg.h"
+#include "OggDecode.h"
 
 namespace bb::soundgen {
 namespace {
+
+// Across the seam the wave moves no more than it does between ordinary
+// neighbouring samples.
+void expectSeamless(const Mono& channel) {
+  std::vector<float> steps;
+  for (std::size_t i = 1; i < channel.size(); ++i) {
+    steps.push_back(std::fabs(channel[i] - channel[i - 1]));
+  }
+  std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
+  EXPECT_LT(std::fabs(channel.back() - channel.front()), steps[steps.size() * 99 / 100]);
+}
 
 // The finished files, rendered once for the whole suite.
 class CatalogueTest : public ::testing::Test {
@@ -84,15 +97,16 @@ TEST_F(CatalogueTest, MusicLoopsSeamlesslyBelowTheEffects) {
     EXPECT_LT(std::fabs(meanOf(music->left)), 1e-4);
     EXPECT_LT(gainToDb(rmsOf(music->left)), medianEffectRms);
     EXPECT_NE(music->left, music->right);  // mixed in stereo
-    // Across the seam the wave moves no more than it does between ordinary
-    // neighbouring samples.
     for (const Mono* channel : {&music->left, &music->right}) {
-      std::vector<float> steps;
-      for (std::size_t i = 1; i < channel->size(); ++i) {
-        steps.push_back(std::fabs((*channel)[i] - (*channel)[i - 1]));
-      }
-      std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
-      EXPECT_LT(std::fabs(channel->back() - channel->front()), steps[steps.size() * 99 / 100]);
+      expectSeamless(*channel);
+    }
+    // The file the game plays loops as cleanly and lasts exactly as long.
+    const std::vector<Mono> decoded =
+        test::decodeOgg(encodeOgg({&music->left, &music->right}, kSampleRate, kMusicQuality));
+    ASSERT_EQ(decoded.size(), 2u);
+    for (const Mono& channel : decoded) {
+      EXPECT_EQ(channel.size(), music->left.size());
+      expectSeamless(channel);
     }
   }
   EXPECT_EQ(tunes, 4u);
@@ -101,18 +115,18 @@ TEST_F(CatalogueTest, MusicLoopsSeamlesslyBelowTheEffects) {
 TEST(Catalogue, RenderingIsDeterministic) {
   for (const Asset& asset : catalogue()) {
     // Noise-heavy: the explosion; everything at once: a tune.
-    if (asset.fileName == "explosion.wav" || asset.fileName == "music_level1.wav") {
+    if (asset.fileName == "explosion.ogg" || asset.fileName == "music_level1.ogg") {
       SCOPED_TRACE(std::string(asset.fileName));
       EXPECT_TRUE(render(asset) == render(asset));
     }
   }
 }
 
-TEST(Catalogue, FileNamesAreUniqueWavs) {
+TEST(Catalogue, FileNamesAreUniqueOggs) {
   std::vector<std::string> names;
   for (const Asset& asset : catalogue()) {
     names.emplace_back(asset.fileName);
-    EXPECT_TRUE(names.back().ends_with(".wav")) << names.back();
+    EXPECT_TRUE(names.back().ends_with(".ogg")) << names.back();
   }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
