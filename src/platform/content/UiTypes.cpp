@@ -278,6 +278,8 @@ void describeUiTypes(ComponentTypes& types) {
       .value("pressedColor", &Button::setPressedColor)
       .value("disabledColor", &Button::setDisabledColor)
       .value("fadeDuration", &Button::setFadeDuration)
+      .value("navigable", &Button::setNavigable)
+      .value("defaultFocus", &Button::setDefaultFocus)
       .custom("onClick", setOnClick);
 
   types.add<Animator>("Animator").value("enabled", &Animator::setEnabled).custom("clips", setClips);

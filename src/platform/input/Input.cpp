@@ -9,14 +9,24 @@
 namespace bb {
 namespace {
 constexpr float kStickDeadZone = 0.19f;
+// The stick moves the focus once when pushed past half way, and again only
+// after coming back inside the inner third.
+constexpr float kStickNavPush = 0.5f;
+constexpr float kStickNavRearm = 0.3f;
 
-KeyAxis horizontalKeys() { return KeyAxis({Key::Left, Key::A}, {Key::Right, Key::D}); }
+// Tight enough that the paddle answers the keys at once (full speed in 5
+// frames, at rest 2 frames after the release), soft enough to aim a little.
+constexpr KeyAxis::Tuning kKeyTuning{Input::kKeySensitivity, Input::kKeyGravity};
+
+KeyAxis horizontalKeys() {
+  return KeyAxis({Key::Left, Key::A, Key::PadLeft}, {Key::Right, Key::D, Key::PadRight}, kKeyTuning);
+}
 }  // namespace
 
 Input::Input() {
   _axes.push_back({"LeftStickHorizontal", horizontalKeys(), true});
   _axes.push_back({"Horizontal", horizontalKeys(), true});
-  _axes.push_back({"Vertical", KeyAxis({Key::Down, Key::S}, {Key::Up, Key::W}), false});
+  _axes.push_back({"Vertical", KeyAxis({Key::Down, Key::S, Key::PadDown}, {Key::Up, Key::W, Key::PadUp}, kKeyTuning), false});
 }
 
 template <size_t N>
@@ -52,6 +62,8 @@ void Input::update(const InputFrame& frame, float unscaledDelta) {
   _gamepadConnected = frame.gamepadConnected;
   _stickX = frame.gamepadConnected ? std::clamp(frame.gamepadLeftX, -1.f, 1.f) : 0.f;
 
+  updateFocusMove(frame);
+
   for (NamedAxis& a : _axes) {
     auto held = [this](const std::vector<Key>& keys) {
       return std::any_of(keys.begin(), keys.end(), [this](Key k) { return key(k); });
@@ -65,14 +77,48 @@ void Input::update(const InputFrame& frame, float unscaledDelta) {
   _resizedTo = frame.resizedTo;
 }
 
+void Input::updateFocusMove(const InputFrame& frame) {
+  using enum FocusMove;
+  const bool shift = key(Key::LeftShift) || key(Key::RightShift);
+  if (keyDown(Key::Tab)) {
+    _focusMove = shift ? Previous : Next;
+  } else if (keyDown(Key::Up) || keyDown(Key::PadUp)) {
+    _focusMove = Up;
+  } else if (keyDown(Key::Down) || keyDown(Key::PadDown)) {
+    _focusMove = Down;
+  } else if (keyDown(Key::Left) || keyDown(Key::PadLeft)) {
+    _focusMove = Left;
+  } else if (keyDown(Key::Right) || keyDown(Key::PadRight)) {
+    _focusMove = Right;
+  } else {
+    _focusMove = None;
+  }
+
+  const float x = frame.gamepadConnected ? std::clamp(frame.gamepadLeftX, -1.f, 1.f) : 0.f;
+  const float y = frame.gamepadConnected ? std::clamp(frame.gamepadLeftY, -1.f, 1.f) : 0.f;
+  const float push = std::max(std::abs(x), std::abs(y));
+  if (push < kStickNavRearm) {
+    _stickNavArmed = true;
+  } else if (push > kStickNavPush && _stickNavArmed) {
+    _stickNavArmed = false;
+    if (_focusMove == None) _focusMove = std::abs(x) >= std::abs(y) ? (x > 0 ? Right : Left) : (y > 0 ? Up : Down);
+  }
+
+  _pointerActive = frame.mousePosition.has_value() || !frame.mouseButtons.empty() ||
+                   std::any_of(frame.touches.begin(), frame.touches.end(),
+                               [](const InputFrame::TouchEvent& t) { return t.kind == InputFrame::TouchKind::Down; });
+}
+
 void Input::updateKeys(const InputFrame& frame) {
   std::vector<ButtonEvent> incoming;
   incoming.reserve(frame.keys.size());
   for (const InputFrame::KeyEvent& e : frame.keys) {
     if (e.key == Key::Unknown || e.key == Key::Count) continue;
     incoming.push_back({static_cast<size_t>(e.key), e.down});
-    // The phone's back button does whatever Escape does.
-    if (e.key == Key::Back) incoming.push_back({static_cast<size_t>(Key::Escape), e.down});
+    // The phone's back button does whatever Escape does, and so does a
+    // gamepad's B button.
+    if (e.key == Key::PadB) incoming.push_back({static_cast<size_t>(Key::Back), e.down});
+    if (e.key == Key::Back || e.key == Key::PadB) incoming.push_back({static_cast<size_t>(Key::Escape), e.down});
   }
   _anyKeyDown = applyEdges(_keys, _deferredKeys, incoming);
 }

@@ -24,16 +24,19 @@ namespace bb {
 // Began then Ended.
 //
 // Named axes (-1..1):
-//   "LeftStickHorizontal", "Horizontal": Left/A and Right/D, and the gamepad's
-//       left stick x;
-//   "Vertical": Down/S and Up/W.
-// Keys move the value toward the pressed direction at 3 per second and back
-// to 0 at 3 per second once released, jumping to 0 first when the direction
-// reverses. The stick has a dead zone of 0.19 (the rest of its travel is
+//   "LeftStickHorizontal", "Horizontal": Left/A/pad left and Right/D/pad
+//       right, and the gamepad's left stick x;
+//   "Vertical": Down/S/pad down and Up/W/pad up.
+// Keys move the value toward the pressed direction at kKeySensitivity per
+// second and back to 0 at kKeyGravity per second once released, jumping to 0
+// first when the direction reverses. The stick has a dead zone of 0.19 (the rest of its travel is
 // rescaled to 0..1) and no smoothing. Whichever source has the larger
 // magnitude wins.
 class Input {
  public:
+  static constexpr float kKeySensitivity = 12;
+  static constexpr float kKeyGravity = 30;
+
   Input();
 
   // Consumes one frame of raw input; `unscaledDelta` (seconds of real time)
@@ -74,6 +77,17 @@ class Input {
 
   bool gamepadConnected() const { return _gamepadConnected; }
 
+  // Moving the focus of menus and popups without a pointer: the arrows and
+  // the pad's d-pad, its left stick (once per push past half way), Tab and
+  // Shift+Tab. At most one move a frame.
+  enum class FocusMove : uint8_t { None, Up, Down, Left, Right, Next, Previous };
+  FocusMove focusMove() const { return _focusMove; }
+  // Return, Space or the pad's A went down this frame: press what has focus.
+  bool submitDown() const { return keyDown(Key::Return) || keyDown(Key::Space) || keyDown(Key::PadA); }
+  // The mouse moved or a mouse button or finger went down this frame: the
+  // player is pointing, so keyboard focus steps aside.
+  bool pointerActive() const { return _pointerActive; }
+
   // Window and application events of this frame, for the runtime.
   bool focusLost() const { return _window[index(InputFrame::WindowEvent::FocusLost)]; }
   bool focusGained() const { return _window[index(InputFrame::WindowEvent::FocusGained)]; }
@@ -104,6 +118,7 @@ class Input {
   void updateMouse(const InputFrame& frame);
   const NamedAxis* findAxis(std::string_view name) const;
   float stickValue() const;
+  void updateFocusMove(const InputFrame& frame);
 
   // Applies edges to `state`, at most one per slot per frame; the rest wait
   // in `deferred` for the next frame, in order.
@@ -121,6 +136,9 @@ class Input {
   TouchTracker _touches;
   bool _gamepadConnected = false;
   float _stickX = 0;
+  bool _stickNavArmed = true;  // the stick came back near the centre since its last move
+  FocusMove _focusMove = FocusMove::None;
+  bool _pointerActive = false;
   std::vector<NamedAxis> _axes;
   std::map<std::string, float, std::less<>> _overrides;
   std::map<std::string, float, std::less<>> _virtualAxes;

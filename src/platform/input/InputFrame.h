@@ -40,6 +40,7 @@ struct InputFrame {
   std::vector<TouchEvent> touches;
   bool gamepadConnected = false;
   float gamepadLeftX = 0;  // -1..1, raw (the dead zone is applied by Input)
+  float gamepadLeftY = 0;  // -1..1, up positive; moves the UI focus
   std::vector<WindowEvent> window;
   std::optional<Size> resizedTo;  // the last size reported with WindowEvent::Resized
 

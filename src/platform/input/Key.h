@@ -6,6 +6,7 @@ namespace bb {
 
 // Keys the game can read, independent of the window system. The phone's back
 // button arrives as Back and also counts as Escape, so one check serves both.
+// A gamepad's buttons are keys too (Pad...): its B button counts as Back.
 enum class Key : uint8_t {
   Unknown,
   Escape,
@@ -72,6 +73,16 @@ enum class Key : uint8_t {
   F10,
   F11,
   F12,
+  PadA,
+  PadB,
+  PadX,
+  PadY,
+  PadStart,
+  PadSelect,
+  PadUp,
+  PadDown,
+  PadLeft,
+  PadRight,
   Count
 };
 inline constexpr size_t kKeyCount = static_cast<size_t>(Key::Count);

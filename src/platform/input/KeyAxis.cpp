@@ -13,13 +13,13 @@ float moveTowards(float current, float target, float maxStep) {
 void KeyAxis::step(int direction, float dt) {
   _raw = direction;
   if (direction == 0) {
-    _value = moveTowards(_value, 0, kGravity * dt);
+    _value = moveTowards(_value, 0, _tuning.gravity * dt);
     return;
   }
   const float target = static_cast<float>(direction);
   // Reversing starts from rest instead of sliding back through the middle.
   if (_value * target < 0) _value = 0;
-  _value = moveTowards(_value, target, kSensitivity * dt);
+  _value = moveTowards(_value, target, _tuning.sensitivity * dt);
 }
 
 }  // namespace bb

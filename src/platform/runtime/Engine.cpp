@@ -70,7 +70,7 @@ void Engine::frame(const InputFrame& raw, float realDelta) {
   if (_input.focusLost() || _input.minimised()) applicationPause(true);
   if (_input.focusGained() || _input.restored()) applicationPause(false);
   if (_input.closeRequested()) quit();
-  if (auto* ui = _scene->findSystem<UiSystem>()) ui->handlePointer(_input);
+  if (auto* ui = _scene->findSystem<UiSystem>()) ui->handleInput(_input);
 
   _loop.advance(*_scene, _services, realDelta);
   if (auto* screens = _scene->findSystem<ImguiSystem>()) screens->pass(_input, _services.screen);

@@ -77,6 +77,11 @@ std::optional<Key> keyFromName(const std::string& name) {
         {"Escape", Key::Escape}, {"Back", Key::Back},   {"Return", Key::Return}, {"Enter", Key::Return},
         {"Space", Key::Space},   {"Left", Key::Left},   {"Right", Key::Right},   {"Up", Key::Up},
         {"Down", Key::Down},     {"Tab", Key::Tab},     {"Backspace", Key::Backspace},
+        {"LeftShift", Key::LeftShift}, {"RightShift", Key::RightShift},
+        {"LeftControl", Key::LeftControl}, {"RightControl", Key::RightControl},
+        {"PadA", Key::PadA}, {"PadB", Key::PadB}, {"PadX", Key::PadX}, {"PadY", Key::PadY},
+        {"PadStart", Key::PadStart}, {"PadSelect", Key::PadSelect}, {"PadUp", Key::PadUp},
+        {"PadDown", Key::PadDown}, {"PadLeft", Key::PadLeft}, {"PadRight", Key::PadRight},
     };
     for (int i = 0; i < 26; ++i) m[std::string(1, static_cast<char>('A' + i))] = static_cast<Key>(static_cast<int>(Key::A) + i);
     for (int i = 0; i < 10; ++i) m[std::to_string(i)] = static_cast<Key>(static_cast<int>(Key::Num0) + i);

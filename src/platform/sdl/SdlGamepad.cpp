@@ -5,6 +5,41 @@
 #include <algorithm>
 
 namespace bb {
+namespace {
+Key padKey(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return Key::PadA;
+    case SDL_CONTROLLER_BUTTON_B:
+      return Key::PadB;
+    case SDL_CONTROLLER_BUTTON_X:
+      return Key::PadX;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return Key::PadY;
+    case SDL_CONTROLLER_BUTTON_START:
+      return Key::PadStart;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return Key::PadSelect;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return Key::PadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return Key::PadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return Key::PadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return Key::PadRight;
+    default:
+      return Key::Unknown;
+  }
+}
+
+float axisValue(int instanceId, SDL_GameControllerAxis axis) {
+  SDL_GameController* c = instanceId >= 0 ? SDL_GameControllerFromInstanceID(instanceId) : nullptr;
+  if (!c) return 0;
+  const Sint16 raw = SDL_GameControllerGetAxis(c, axis);
+  return std::clamp(static_cast<float>(raw) / 32767.f, -1.f, 1.f);
+}
+}  // namespace
 
 void SdlGamepad::start() {
   if (_initialised) return;
@@ -43,11 +78,17 @@ void SdlGamepad::handle(const SDL_Event& event) {
   }
 }
 
-float SdlGamepad::leftX() const {
-  SDL_GameController* c = connected() ? SDL_GameControllerFromInstanceID(_instanceId) : nullptr;
-  if (!c) return 0;
-  const Sint16 raw = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
-  return std::clamp(static_cast<float>(raw) / 32767.f, -1.f, 1.f);
+std::optional<InputFrame::KeyEvent> SdlGamepad::buttonKey(const SDL_Event& event) const {
+  if (event.type != SDL_CONTROLLERBUTTONDOWN && event.type != SDL_CONTROLLERBUTTONUP) return std::nullopt;
+  if (event.cbutton.which != _instanceId) return std::nullopt;
+  const Key key = padKey(event.cbutton.button);
+  if (key == Key::Unknown) return std::nullopt;
+  return InputFrame::KeyEvent{key, event.type == SDL_CONTROLLERBUTTONDOWN};
 }
+
+float SdlGamepad::leftX() const { return axisValue(_instanceId, SDL_CONTROLLER_AXIS_LEFTX); }
+
+// SDL's y grows downwards; ours points up like the field's.
+float SdlGamepad::leftY() const { return -axisValue(_instanceId, SDL_CONTROLLER_AXIS_LEFTY); }
 
 }  // namespace bb

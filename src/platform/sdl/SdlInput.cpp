@@ -143,6 +143,7 @@ void SdlInput::handle(const SDL_Event& event) {
       _frame.window.push_back(Window::CloseRequested);
       break;
     default:
+      if (auto key = _gamepad.buttonKey(event)) _frame.keys.push_back(*key);
       _gamepad.handle(event);
       break;
   }
@@ -151,6 +152,7 @@ void SdlInput::handle(const SDL_Event& event) {
 InputFrame SdlInput::takeFrame() {
   _frame.gamepadConnected = _gamepad.connected();
   _frame.gamepadLeftX = _gamepad.leftX();
+  _frame.gamepadLeftY = _gamepad.leftY();
   return std::exchange(_frame, {});
 }
 

@@ -25,6 +25,8 @@ class Graphic;
 //   pressedColor      Color    (0.78, 0.78, 0.78, 1)
 //   disabledColor     Color    (0.78, 0.78, 0.78, 0.5)  not interactable
 //   fadeDuration      float    0.1   seconds
+//   navigable         bool     true  the keyboard and gamepad focus can reach it
+//   defaultFocus      bool     false where the focus lands first on its screen
 //   onClick           list     of {target: object, method: string,
 //                              argument: int (optional)}; see ButtonBinding
 //   enabled           bool     true  (UiComponent)
@@ -48,6 +50,10 @@ class Button : public PointerHandler {
   void setDisabledColor(Color c) { _disabled = c; }
   float fadeDuration() const { return _fadeDuration; }
   void setFadeDuration(float seconds) { _fadeDuration = seconds; }
+  bool navigable() const { return _navigable; }
+  void setNavigable(bool on) { _navigable = on; }
+  bool defaultFocus() const { return _defaultFocus; }
+  void setDefaultFocus(bool on) { _defaultFocus = on; }
 
   const std::vector<ButtonBinding>& onClick() const { return _onClick; }
   void addOnClick(ButtonBinding binding) { _onClick.push_back(std::move(binding)); }
@@ -81,6 +87,8 @@ class Button : public PointerHandler {
   Color _pressed{0.78f, 0.78f, 0.78f, 1};
   Color _disabled{0.78f, 0.78f, 0.78f, 0.5f};
   float _fadeDuration = 0.1f;
+  bool _navigable = true;
+  bool _defaultFocus = false;
   std::vector<ButtonBinding> _onClick;
 
   bool _armed = false;  // went down while interactable

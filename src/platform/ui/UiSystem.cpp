@@ -104,6 +104,11 @@ void UiSystem::handlePointer(const Input& input) {
   handlePointers(pointers);
 }
 
+void UiSystem::handleInput(const Input& input) {
+  handlePointer(input);
+  _focus.update(input, *this, _buttons.items);
+}
+
 void UiSystem::handlePointers(std::span<const PointerSample> pointers) { _router.process(pointers); }
 
 std::vector<Canvas*> UiSystem::drawOrder() const {
@@ -124,7 +129,10 @@ void UiSystem::draw(RenderBackend& backend, Screen output) {
                            static_cast<float>(output.height) / static_cast<float>(layout.height)};
   }
   for (Canvas* canvas : drawOrder()) drawTree(canvas->gameObject(), backend, context);
+  _focus.draw(backend, context);
 }
+
+Screen UiSystem::screen() const { return _scene->services().screen; }
 
 Graphic* UiSystem::raycast(Vec2 screenPoint) const {
   const std::vector<Canvas*> order = drawOrder();
@@ -173,6 +181,7 @@ void UiSystem::addButton(Button& button) { _buttons.add(button); }
 void UiSystem::removeButton(Button& button) {
   _buttons.remove(button);
   _router.forget(button);
+  _focus.forget(button);
 }
 
 void UiSystem::addAnimator(Animator& animator) { _animators.add(animator); }

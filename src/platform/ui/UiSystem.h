@@ -7,6 +7,7 @@
 #include "platform/core/SceneSystem.h"
 #include "platform/core/Services.h"
 #include "platform/ui/UiElements.h"
+#include "platform/ui/UiFocus.h"
 #include "platform/ui/UiPointerRouter.h"
 
 namespace bb {
@@ -26,11 +27,14 @@ class TouchAxisButton;
 // the frame's end), and the UI draw pass.
 //
 // The runtime calls, each frame:
-//   handlePointer(input)  after the input snapshot, before the frame's logic
+//   handleInput(input)    after the input snapshot, before the frame's logic
 //   draw(backend, output) after the world is drawn
 class UiSystem : public SceneSystem {
  public:
   explicit UiSystem(Scene& scene);
+
+  // The pointers (handlePointer), then the keyboard and gamepad focus.
+  void handleInput(const Input& input);
 
   // Presses, releases, clicks and hover from the mouse (left button) and
   // the touches. Touch buttons write their axis through services().input.
@@ -60,6 +64,9 @@ class UiSystem : public SceneSystem {
 
   // Shown root canvases in draw order.
   std::vector<Canvas*> drawOrder() const;
+  // The layout size, in screen pixels.
+  Screen screen() const;
+  const UiFocus& focus() const { return _focus; }
 
   void frameEnd(float dt, float unscaledDt) override;
 
@@ -98,6 +105,7 @@ class UiSystem : public SceneSystem {
   Registered<Button> _buttons;
   Registered<Animator> _animators;
   UiPointerRouter _router;
+  UiFocus _focus;
   std::vector<AxisHold> _axisHolds;  // in press order; the last one wins
 };
 

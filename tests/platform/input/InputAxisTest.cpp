@@ -8,34 +8,36 @@ namespace {
 using InputAxes = test::InputTest;
 constexpr float kTolerance = 1e-5f;
 
+// One frame's worth of each ramp at the test's 50 frames per second.
+constexpr float kRise = Input::kKeySensitivity * test::InputTest::kFrame;  // 0.24
+constexpr float kFall = Input::kKeyGravity * test::InputTest::kFrame;      // 0.6
+
 TEST_F(InputAxes, KeysRampUpAtSensitivityAndFallBackAtGravity) {
   step(pressing(Key::Right));
-  steps(9);  // held for 0.2 s
-  EXPECT_NEAR(input.axis("LeftStickHorizontal"), 0.6f, kTolerance);
+  steps(2);
+  EXPECT_NEAR(input.axis("LeftStickHorizontal"), 3 * kRise, kTolerance);
   EXPECT_EQ(input.axisRaw("LeftStickHorizontal"), 1);
 
-  steps(10);  // saturates at 1
+  steps(2);  // saturates at 1: full speed within a tenth of a second
   EXPECT_EQ(input.axis("LeftStickHorizontal"), 1);
 
   step(releasing(Key::Right));
-  EXPECT_NEAR(input.axis("LeftStickHorizontal"), 0.94f, kTolerance);
+  EXPECT_NEAR(input.axis("LeftStickHorizontal"), 1 - kFall, kTolerance);
   EXPECT_EQ(input.axisRaw("LeftStickHorizontal"), 0);
-  steps(15);
-  EXPECT_NEAR(input.axis("LeftStickHorizontal"), 0.04f, kTolerance);
   step();
-  EXPECT_EQ(input.axis("LeftStickHorizontal"), 0);  // stops at rest, does not overshoot
+  EXPECT_EQ(input.axis("LeftStickHorizontal"), 0);  // at rest within 0.05 s, no overshoot
 }
 
 TEST_F(InputAxes, ReversingDirectionSnapsThroughZero) {
   step(pressing(Key::D));
-  steps(9);
-  ASSERT_NEAR(input.axis("Horizontal"), 0.6f, kTolerance);
+  steps(2);
+  ASSERT_NEAR(input.axis("Horizontal"), 3 * kRise, kTolerance);
 
   InputFrame reverse;
   reverse.release(Key::D);
   reverse.press(Key::A);
   step(reverse);
-  EXPECT_NEAR(input.axis("Horizontal"), -0.06f, kTolerance);
+  EXPECT_NEAR(input.axis("Horizontal"), -kRise, kTolerance);
 
   // Both directions held cancel out and fall back at gravity, without a snap.
   step(pressing(Key::Right));
@@ -44,11 +46,23 @@ TEST_F(InputAxes, ReversingDirectionSnapsThroughZero) {
 }
 
 TEST_F(InputAxes, SmoothingFollowsRealTimeAndKeysOfEachAxis) {
-  step(pressing(Key::Up), 0.1f);
-  EXPECT_NEAR(input.axis("Vertical"), 0.3f, kTolerance);
+  step(pressing(Key::Up), 0.05f);
+  EXPECT_NEAR(input.axis("Vertical"), Input::kKeySensitivity * 0.05f, kTolerance);
   EXPECT_EQ(input.axis("Horizontal"), 0);
   step(pressing(Key::S), 0.f);  // a frame with no time passing does not move the value
-  EXPECT_NEAR(input.axis("Vertical"), 0.3f, kTolerance);
+  EXPECT_NEAR(input.axis("Vertical"), Input::kKeySensitivity * 0.05f, kTolerance);
+}
+
+TEST_F(InputAxes, GamepadButtonsSteerAndBActsAsBack) {
+  step(pressing(Key::PadLeft));
+  EXPECT_NEAR(input.axis("LeftStickHorizontal"), -kRise, kTolerance);
+  step(releasing(Key::PadLeft));
+  step(pressing(Key::PadB));
+  EXPECT_TRUE(input.keyDown(Key::PadB));
+  EXPECT_TRUE(input.keyDown(Key::Back));
+  EXPECT_TRUE(input.keyDown(Key::Escape));
+  step(releasing(Key::PadB));
+  EXPECT_TRUE(input.keyUp(Key::Escape));
 }
 
 TEST_F(InputAxes, StickHasDeadZoneAndNoSmoothing) {
@@ -76,10 +90,10 @@ TEST_F(InputAxes, LargerMagnitudeOfKeysAndStickWins) {
   InputFrame frame = stick(-0.595f);
   frame.press(Key::Right);
   step(frame);
-  EXPECT_NEAR(input.axis("LeftStickHorizontal"), -0.5f, kTolerance);  // keys only at 0.06 yet
+  EXPECT_NEAR(input.axis("LeftStickHorizontal"), -0.5f, kTolerance);  // keys only at 0.24 yet
   EXPECT_EQ(input.axisRaw("LeftStickHorizontal"), 1);                 // raw keys are already at 1
-  for (int i = 0; i < 9; ++i) step(stick(-0.595f));
-  EXPECT_NEAR(input.axis("LeftStickHorizontal"), 0.6f, kTolerance);
+  for (int i = 0; i < 2; ++i) step(stick(-0.595f));
+  EXPECT_NEAR(input.axis("LeftStickHorizontal"), 3 * kRise, kTolerance);
 }
 
 TEST_F(InputAxes, OverridesWinUntilCleared) {
@@ -91,7 +105,7 @@ TEST_F(InputAxes, OverridesWinUntilCleared) {
   EXPECT_EQ(input.axis("Scripted"), 0.5f);
 
   input.clearAxisOverride("LeftStickHorizontal");
-  EXPECT_NEAR(input.axis("LeftStickHorizontal"), 0.06f, kTolerance);
+  EXPECT_NEAR(input.axis("LeftStickHorizontal"), kRise, kTolerance);
   input.clearAxisOverrides();
   EXPECT_EQ(input.axis("Scripted"), 0);
   EXPECT_EQ(problems.size(), 1u);  // the cleared name is unknown again

@@ -12,9 +12,10 @@ namespace bb::test {
 // Drives an Input frame by frame at 50 frames per second and collects what
 // it reports.
 class InputTest : public ::testing::Test {
- protected:
+ public:
   static constexpr float kFrame = 0.02f;
 
+ protected:
   void SetUp() override {
     _previousSink = setLogSink([this](std::string_view message) { problems.emplace_back(message); });
   }

@@ -1,0 +1,161 @@
+#include "platform/ui/UiFocus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "platform/input/Input.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+
+namespace bb {
+namespace {
+
+constexpr Color kRingColor{1.f, 0.84f, 0.25f, 0.95f};
+constexpr float kRingWidth = 3;  // screen pixels
+constexpr float kRingGap = 3;
+
+Vec2 centre(Rect r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+
+struct Candidate {
+  Button* button;
+  Rect rect;  // screen pixels, y down
+};
+
+std::vector<Candidate> candidates(UiSystem& ui, std::span<Button* const> buttons) {
+  const Screen screen = ui.screen();
+  std::vector<Candidate> found;
+  for (Button* b : buttons) {
+    if (!b || !b->live() || !b->interactable() || !b->navigable()) continue;
+    const RectTransform* rect = b->rectTransform();
+    if (!rect) continue;
+    const Rect r = rect->screenRect();
+    const Vec2 c = centre(r);
+    const bool onScreen = c.x >= 0 && c.y >= 0 && c.x < static_cast<float>(screen.width) &&
+                          c.y < static_cast<float>(screen.height);
+    if (onScreen && ui.handlerAt(c) == b) found.push_back({b, r});
+  }
+  // Reading order: rows top to bottom (a row is centres within half a
+  // button's height), left to right within a row.
+  std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+    const Vec2 ca = centre(a.rect), cb = centre(b.rect);
+    const float rowTolerance = std::min(a.rect.h, b.rect.h) / 2;
+    if (std::abs(ca.y - cb.y) > rowTolerance) return ca.y < cb.y;
+    return ca.x < cb.x;
+  });
+  return found;
+}
+
+Button* defaultOf(const std::vector<Candidate>& found) {
+  for (const Candidate& c : found) {
+    if (c.button->defaultFocus()) return c.button;
+  }
+  return found.empty() ? nullptr : found.front().button;
+}
+
+// The nearest candidate in the direction of the move, preferring ones in
+// line with the current button: distance along the move plus twice the
+// distance across it. Null when there is none that way.
+Button* neighbour(const std::vector<Candidate>& found, const Candidate& from, Input::FocusMove move) {
+  const Vec2 origin = centre(from.rect);
+  Button* best = nullptr;
+  float bestScore = std::numeric_limits<float>::max();
+  for (const Candidate& c : found) {
+    if (c.button == from.button) continue;
+    const Vec2 d = centre(c.rect) - origin;
+    float along = 0, across = 0;
+    switch (move) {
+      case Input::FocusMove::Right:
+        along = d.x, across = d.y;
+        break;
+      case Input::FocusMove::Left:
+        along = -d.x, across = d.y;
+        break;
+      case Input::FocusMove::Down:
+        along = d.y, across = d.x;
+        break;
+      case Input::FocusMove::Up:
+        along = -d.y, across = d.x;
+        break;
+      default:
+        return nullptr;
+    }
+    if (along <= 1) continue;
+    const float score = along + 2 * std::abs(across);
+    if (score < bestScore) {
+      bestScore = score;
+      best = c.button;
+    }
+  }
+  return best;
+}
+
+Button* inReadingOrder(const std::vector<Candidate>& found, size_t current, bool forward) {
+  const size_t n = found.size();
+  return found[forward ? (current + 1) % n : (current + n - 1) % n].button;
+}
+
+}  // namespace
+
+void UiFocus::update(const Input& input, UiSystem& ui, std::span<Button* const> buttons) {
+  if (input.pointerActive()) _showing = false;
+  const Input::FocusMove move = input.focusMove();
+  const bool submit = input.submitDown();
+  const bool keyboardUsed = move != Input::FocusMove::None || submit;
+
+  const std::vector<Candidate> found = candidates(ui, buttons);
+  auto at = std::find_if(found.begin(), found.end(), [this](const Candidate& c) { return c.button == _focused; });
+  const bool moved = at == found.end() && _focused;
+  if (at == found.end()) {
+    // The focused button went away (a new screen or popup): a keyboard
+    // player lands on the new screen's default at once.
+    _focused = _showing ? defaultOf(found) : nullptr;
+    at = std::find_if(found.begin(), found.end(), [this](const Candidate& c) { return c.button == _focused; });
+  }
+
+  if (moved) {
+    // A key in the frame the focus jumped acts on nothing: the player
+    // meant the button that went away.
+  } else if (keyboardUsed && (!_showing || !_focused)) {
+    // The first key shows where the focus is; only a screen's default
+    // button (a dialog's default action) is pressed by it at once.
+    _showing = true;
+    _focused = defaultOf(found);
+    if (submit && _focused && _focused->defaultFocus()) _focused->click();
+  } else if (keyboardUsed) {
+    if (move == Input::FocusMove::Next || move == Input::FocusMove::Previous) {
+      _focused = inReadingOrder(found, static_cast<size_t>(at - found.begin()), move == Input::FocusMove::Next);
+    } else if (move != Input::FocusMove::None) {
+      if (Button* next = neighbour(found, *at, move)) _focused = next;
+    } else {
+      _focused->click();
+    }
+  }
+
+  _ring = {};
+  if (!_showing || !_focused) return;
+  // The click may have switched screens: the ring follows what is there now.
+  if (const RectTransform* rect = _focused->live() ? _focused->rectTransform() : nullptr) _ring = rect->screenRect();
+}
+
+void UiFocus::draw(RenderBackend& backend, const UiDrawContext& context) const {
+  if (!_showing || !_focused || _ring.w <= 0 || _ring.h <= 0) return;
+  const Rect outer = context.toOutput(
+      {_ring.x - kRingGap - kRingWidth, _ring.y - kRingGap - kRingWidth, _ring.w + 2 * (kRingGap + kRingWidth),
+       _ring.h + 2 * (kRingGap + kRingWidth)});
+  const float wx = kRingWidth * context.outputScale.x, wy = kRingWidth * context.outputScale.y;
+  backend.fillRect({outer.x, outer.y, outer.w, wy}, kRingColor);
+  backend.fillRect({outer.x, outer.y + outer.h - wy, outer.w, wy}, kRingColor);
+  backend.fillRect({outer.x, outer.y + wy, wx, outer.h - 2 * wy}, kRingColor);
+  backend.fillRect({outer.x + outer.w - wx, outer.y + wy, wx, outer.h - 2 * wy}, kRingColor);
+}
+
+void UiFocus::forget(const Button& button) {
+  if (_focused == &button) _focused = nullptr;
+}
+
+}  // namespace bb
