@@ -1,6 +1,6 @@
 #include "bonuses/BallBonus.h"
 
-#include "flow/GameHUD.h"
+#include "bonuses/PickupPools.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/physics/Collider2D.h"
@@ -9,6 +9,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/Ball.h"
+#include "play/FieldLinks.h"
 #include "play/PlayTags.h"
 #include "play/Player.h"
 
@@ -55,7 +56,8 @@ void BallBonus::onCreate() {
 void BallBonus::onStart() {
   player = scene().findWithTag(kPlayerTag);
   playerScript = player ? player->getComponent<Player>() : nullptr;
-  if (GameObject* hud = scene().findWithTag(kHudTag)) HudSettingsEtcScript = hud->getComponent<GameHUD>();
+  _links = &scene().system<FieldLinks>();
+  HudSettingsEtcScript = _links->hud();
   if (GameObject* ball = scene().findWithTag(kBallTag)) _ballz = ball->getComponent<Ball>();
 }
 
@@ -71,7 +73,7 @@ void BallBonus::stopBody() {
 
 void BallBonus::move(Vec3 position) {
   setEmission(false);
-  if (!attachedToBrick && !inUse && HudSettingsEtcScript) HudSettingsEtcScript->incrBallBonusesInPlay();
+  if (PickupPools* pools = poolsOf(_links); !attachedToBrick && !inUse && pools) pools->takeOut();
   inUse = true;
   attachedToBrick = true;
   _transform->setPosition(position);
@@ -132,7 +134,7 @@ void BallBonus::dockBonus() {
   inUse = false;
   if (_collider) _collider->setEnabled(false);
   // Only a pickup that was out gives its unit of the in-play count back.
-  if (wasOut && HudSettingsEtcScript) HudSettingsEtcScript->decrBallBonusesInPlay();
+  if (PickupPools* pools = poolsOf(_links); wasOut && pools) pools->putBack();
   attachedToBrick = false;
   if (_renderer) _renderer->setEnabled(false);
 }

@@ -9,7 +9,7 @@ namespace bb {
 
 class Ball;
 class Collider2D;
-class GameHUD;
+class FieldLinks;
 class ParticleSystem;
 class Player;
 class Rigidbody2D;
@@ -41,7 +41,7 @@ class BallBonus : public Behaviour {
   Vec3 translation;
   Vec3 dockPosition;
   bool isFrozen = false;
-  GameHUD* HudSettingsEtcScript = nullptr;
+  Behaviour* HudSettingsEtcScript = nullptr;  // the HUD behaviour (FieldLinks::hud)
   Vec3 rot;
 
   // Onto a brick at `position` (taking it out of the pool if it was free),
@@ -67,6 +67,7 @@ class BallBonus : public Behaviour {
   // The contact solver may have pushed the body: it moves only by code.
   void stopBody();
 
+  FieldLinks* _links = nullptr;
   Collider2D* _collider = nullptr;
   Transform* _transform = nullptr;
   SpriteRenderer* _renderer = nullptr;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "flow/GameHUD.h"
+#include "bonuses/PickupPools.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/physics/Collider2D.h"
@@ -11,6 +11,8 @@
 #include "play/Ball.h"
 #include "play/Brick.h"
 #include "play/CameraFollow.h"
+#include "play/FieldLinks.h"
+#include "play/LevelSession.h"
 #include "play/PlayTags.h"
 #include "play/Player.h"
 
@@ -61,8 +63,9 @@ void Bomb::onCreate() {
 void Bomb::onStart() { findReferences(); }
 
 void Bomb::findReferences() {
-  if (!HudSettingsEtcScript) {
-    if (GameObject* hud = scene().findWithTag(kHudTag)) HudSettingsEtcScript = hud->getComponent<GameHUD>();
+  if (!_links) {
+    _links = &scene().system<FieldLinks>();
+    HudSettingsEtcScript = _links->hud();
   }
   if (!playerScript) {
     if (GameObject* paddle = scene().findWithTag(kPlayerTag)) playerScript = paddle->getComponent<Player>();
@@ -76,7 +79,7 @@ void Bomb::move(Vec3 position, bool movingExisting) {
   if (!movingExisting) {
     _bomb = services().gameplayRandom.range(0, 2) == 1;
     if (_renderer) _renderer->setSprite(_bomb ? bomb : lightsout);
-    if (docked && HudSettingsEtcScript) HudSettingsEtcScript->incrBombsInPlay();
+    if (PickupPools* pools = poolsOf(_links); docked && pools) pools->takeOut();
     if (_renderer) _renderer->setEnabled(true);
     docked = false;
     ++_handOuts;
@@ -130,7 +133,7 @@ void Bomb::blast(GameObject& brickObject) {
   Brick* brick = brickObject.getComponent<Brick>();
   if (!brick) return;
   if (_ballz) _ballz->giveScore(_colliderPosition, kChainMultiplier, false);
-  if (HudSettingsEtcScript) HudSettingsEtcScript->decreaseBlockCount(_colliderPosition, brick);
+  if (LevelSession* session = sessionOf(_links)) session->decreaseBlockCount(_colliderPosition, brick);
   if (playerScript) playerScript->PlayPooledParticle(tagz, _colliderPosition);
   if (brick->explodes) {
     brick->externalExplode(_ballz);
@@ -159,7 +162,7 @@ void Bomb::dock() {
 }
 
 void Bomb::park() {
-  if (!docked && HudSettingsEtcScript) HudSettingsEtcScript->decrBombsInPlay();
+  if (PickupPools* pools = poolsOf(_links); !docked && pools) pools->putBack();
   docked = true;
   if (_collider) _collider->setEnabled(false);
   _transform->setPosition(_dockPosition);

@@ -12,7 +12,7 @@ namespace bb {
 class Ball;
 class CameraFollow;
 class Collider2D;
-class GameHUD;
+class FieldLinks;
 class Player;
 class Sprite;
 class SpriteRenderer;
@@ -35,7 +35,7 @@ class Bomb : public Behaviour {
 
   static void describe(ClassBuilder<Bomb>& c);
 
-  GameHUD* HudSettingsEtcScript = nullptr;
+  Behaviour* HudSettingsEtcScript = nullptr;  // the HUD behaviour (FieldLinks::hud)
   Player* playerScript = nullptr;
   std::string tagz;
   bool docked = true;
@@ -65,6 +65,7 @@ class Bomb : public Behaviour {
   void park();
   void blast(GameObject& brickObject);
 
+  FieldLinks* _links = nullptr;
   Transform* _transform = nullptr;
   Collider2D* _collider = nullptr;
   Vec3 _dockPosition;

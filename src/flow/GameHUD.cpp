@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/Brick.h"
+#include "play/FieldLinks.h"
 #include "play/PlayTags.h"
 #include "play/Player.h"
 #include "progress/ProgressKeys.h"
@@ -34,6 +35,7 @@ void setShown(UiComponent* widget, bool shown) {
 }  // namespace
 
 void GameHUD::onCreate() {
+  scene().system<FieldLinks>().offerHud(*this, *this, *this, _pickups);
   levelGoldScoreLimits.assign(kScoreLimitEntries, 0);
   noOfBombsAtOnceAllowed = kStartingAllowance;
   _paddleSize = 0;
@@ -53,15 +55,20 @@ void GameHUD::showSwitchFaces(bool sound, bool music) {
   show(musicButtonLevelCompleteImage, music ? musicOnButton : musicOffButton);
 }
 
+bool GameHUD::runsSession() const {
+  const FieldLinks* links = scene().findSystem<FieldLinks>();
+  return links && links->session() == this;
+}
+
 void GameHUD::onStart() {
-  // A stand-in sets the session up by its own rules, pools included.
-  if (_standIn) return;
+  // A HUD that took the session over sets it up by its own rules, pools included.
+  if (!runsSession()) return;
   _hiScore = false;
   _gotMedal = "none";
   player = scene().findWithTag(kPlayerTag);
   playerScript = player ? player->getComponent<Player>() : nullptr;
   countBricks();
-  fillPools(kBadgesPerPickup);
+  _pickups.fill(scene(), powerupsHardLimit, kBadgesPerPickup);
   recomputeAllowance();
   _levelComplete = false;
 
@@ -135,7 +142,7 @@ void GameHUD::recomputeAllowance() {
 }
 
 void GameHUD::onAfterFrame() {
-  if (_standIn) return;
+  if (!runsSession()) return;
   // The level is won only once the bricks really left are gone: a count that
   // ran ahead (bricks reported without themselves) is put right first.
   if (_blockCount == 0) {
@@ -153,7 +160,7 @@ void GameHUD::onAfterFrame() {
 }
 
 void GameHUD::onApplicationPause(bool paused) {
-  if (_standIn) return;
+  if (!runsSession()) return;
   if (paused && playerScript && !playerScript->anyPauseFlag()) pauseGame();
 }
 
@@ -174,18 +181,10 @@ void GameHUD::updateLivesView() {
 }
 
 void GameHUD::updateScoreView() {
-  if (_standIn) {
-    _standIn->updateScoreView();
-    return;
-  }
   if (scoreText && playerScript) scoreText->setText(std::to_string(playerScript->getScore()));
 }
 
-void GameHUD::decreaseBlockCount(Vec3 position, Brick* brick) {
-  if (_standIn) {
-    _standIn->decreaseBlockCount(position, brick);
-    return;
-  }
+void GameHUD::decreaseBlockCount(Vec3 /*position*/, Brick* brick) {
   if (brick) {
     if (auto it = std::find(_brickList.begin(), _brickList.end(), brick); it != _brickList.end()) _brickList.erase(it);
   }
@@ -222,6 +221,12 @@ void GameHUD::lightBonusOff() {
 void GameHUD::lightBonusTime(const std::string& text) {
   if (lightsOutBonusText) lightsOutBonusText->setText(text);
 }
+
+void GameHUD::showCountDown(int32_t seconds) {
+  if (levelCountDownText) levelCountDownText->setText(std::to_string(seconds));
+}
+
+void GameHUD::hideCountDown() { setShown(levelCountDownCanvas, false); }
 
 void GameHUD::restoreMusicVolume() {
   if (gameMusic) gameMusic->setVolume(musicVolume);

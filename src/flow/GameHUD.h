@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "flow/HudStandIn.h"
+#include "bonuses/PickupPools.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
+#include "play/HudView.h"
+#include "play/LevelSession.h"
 
 namespace bb {
 
@@ -30,15 +32,18 @@ class Text;
 // pools and the allowance of pickups out at once, and turns Escape and the
 // application pause into a pause.
 //
-// Its work is split by concern: GameHUD.cpp (creation, start, after-frame,
-// the session), GameHUDFields.cpp (registration), GameHUDPopups.cpp (pause,
-// death, game over, completion and the popup buttons) and
-// bonuses/GameHUDPools.cpp (the pickup pools).
+// The play field sees it only as its LevelSession, its HudView and its
+// PickupPools, which GameHUD offers in FieldLinks when it is created. Its
+// work is split by concern: GameHUD.cpp (creation, start, after-frame, the
+// session and the indicators), GameHUDFields.cpp (registration),
+// GameHUDPopups.cpp (pause, death, game over, completion and the popup
+// buttons); the pools are a PickupPools of their own, behind one-line
+// operations under their usual names.
 //
-// With a stand-in installed (the legacy HUD, flow/HudStandIn.h) GameHUD
-// only keeps the pools and the switches the play field reads, and hands the
-// session to the stand-in.
-class GameHUD : public Behaviour {
+// When another HUD takes the session over (the legacy HUD), GameHUD only
+// keeps the pools, the indicators and the switches the paddle reads, and
+// leaves its own start, after-frame and pause work to that HUD.
+class GameHUD : public Behaviour, public LevelSession, public HudView {
  public:
   static constexpr int32_t kStartingAllowance = 5;
   static constexpr int32_t kPaddleSizeSteps = 3;
@@ -116,32 +121,35 @@ class GameHUD : public Behaviour {
   Text* levelCountDownText = nullptr;
 
   // The session (GameHUD.cpp).
-  bool isSoundOn() const;
+  bool isSoundOn() const override;
   bool isMusicOn() const;
   void updateLivesView();
-  void updateScoreView();
+  void updateScoreView() override;
   int32_t getBlockCount() const { return _blockCount; }
-  // A countable brick is gone; `brick` may be null.
-  void decreaseBlockCount(Vec3 position, Brick* brick);
-  bool isLevelComplete() const { return _standIn ? _standIn->isLevelComplete() : _levelComplete; }
-  // Shows the paddle's size step, -3 to +3.
-  void paddleBonus(int32_t size);
-  void lightBonusOn();
-  void lightBonusOff();
-  void lightBonusTime(const std::string& text);
+  void decreaseBlockCount(Vec3 position, Brick* brick) override;
+  bool isLevelComplete() const override { return _levelComplete; }
+
+  // The indicators (GameHUD.cpp). paddleBonus shows the size step, -3 to +3.
+  void paddleBonus(int32_t size) override;
+  void lightBonusOn() override;
+  void lightBonusOff() override;
+  void lightBonusTime(const std::string& text) override;
+  void showCountDown(int32_t seconds) override;
+  void hideCountDown() override;
+  bool usesTouchControls() const override { return touchControls; }
 
   // Pause, death, game over and completion (GameHUDPopups.cpp).
   void pauseGame();
-  void playerDied();
+  void playerDied() override;
   void continueAfterDeath();
-  void gameOver();
+  void gameOver() override;
   void pauseWindowBackButton();
   void pauseWindowRestartButton();
   void pauseWindowHomeButton();
   void pauseWindowSoundButton();
   void pauseWindowMusicButton();
   void pauseWindowQuitButton();
-  void levelComplete();
+  void levelComplete() override;
   void levelCompletePrevLevelButton();
   void levelCompleteNextLevelButton();
   void levelCompleteRestartLevelButton();
@@ -151,32 +159,27 @@ class GameHUD : public Behaviour {
   void levelCompleteMusicOnOffButton();
   void levelCompleteQuitButton();
 
-  // The pickup pools and their allowance (bonuses/GameHUDPools.cpp). Each
+  // The pickup pools and their allowance (bonuses/PickupPools.h). Each
   // hand-out answers a free pooled object placed at `position`, or null.
-  Bomb* gimmeaBomb(Vec3 position);
-  BallBonus* gimmeaBallBonus(Vec3 position);
-  BallBonus* gimmeaPaddlePlusBonus(Vec3 position);
-  BallBonus* gimmeaPaddleMinusBonus(Vec3 position);
-  Powerup* gimmeaPowerup(Vec3 position);
-  void launchBallBonus(BallBonus* bonus);
-  void launchPaddlePlusBonus(BallBonus* bonus);
-  void launchPaddleMinusBonus(BallBonus* bonus);
-  void freezeBonuses(bool freeze);
-  bool canGetBonus() const;
-  void incrBombsInPlay();
-  void decrBombsInPlay();
-  int32_t getBombsInPlay() const;
-  void incrBallBonusesInPlay();
-  void decrBallBonusesInPlay();
-  int32_t getBallBonusesInPlay() const;
-  void increaseXplodedBombs();
-  int32_t getXplodedBombs() const;
-
-  // Set before the scene starts; the stand-in lives as long as the scene.
-  void setStandIn(HudStandIn* standIn) { _standIn = standIn; }
-  // Fills the five pickup pools, with `badgesPerPickup` badges for each
-  // pooled pickup (GameHUDPools.cpp).
-  void fillPools(int32_t badgesPerPickup);
+  Bomb* gimmeaBomb(Vec3 position) { return _pickups.handOutBomb(position); }
+  BallBonus* gimmeaBallBonus(Vec3 position) { return _pickups.handOut(PickupKind::BallBonus, position); }
+  BallBonus* gimmeaPaddlePlusBonus(Vec3 position) { return _pickups.handOut(PickupKind::PaddlePlus, position); }
+  BallBonus* gimmeaPaddleMinusBonus(Vec3 position) { return _pickups.handOut(PickupKind::PaddleMinus, position); }
+  Powerup* gimmeaPowerup(Vec3 position) { return _pickups.handOutBadge(position); }
+  void launchBallBonus(BallBonus* bonus) { PickupPools::launch(bonus); }
+  void launchPaddlePlusBonus(BallBonus* bonus) { PickupPools::launch(bonus); }
+  void launchPaddleMinusBonus(BallBonus* bonus) { PickupPools::launch(bonus); }
+  void freezeBonuses(bool freeze) { _pickups.freezeFalling(freeze); }
+  bool canGetBonus() const { return _pickups.canGetBonus(); }
+  void incrBombsInPlay() { _pickups.takeOut(); }
+  void decrBombsInPlay() { _pickups.putBack(); }
+  int32_t getBombsInPlay() const { return _pickups.inPlay(); }
+  void incrBallBonusesInPlay() { _pickups.takeOut(); }
+  void decrBallBonusesInPlay() { _pickups.putBack(); }
+  int32_t getBallBonusesInPlay() const { return _pickups.inPlay(); }
+  void increaseXplodedBombs() { _pickups.countExplosion(); }
+  int32_t getXplodedBombs() const { return _pickups.explosions(); }
+  PickupPools& pickups() { return _pickups; }
 
   void onCreate() override;
   void onStart() override;
@@ -184,6 +187,8 @@ class GameHUD : public Behaviour {
   void onApplicationPause(bool paused) override;
 
  private:
+  // False while another HUD runs the session of this level.
+  bool runsSession() const;
   void countBricks();
   void recomputeAllowance();
   void showSwitchFaces(bool sound, bool music);
@@ -193,16 +198,9 @@ class GameHUD : public Behaviour {
   bool _levelComplete = false;
   bool _hiScore = false;
   std::string _gotMedal;
-  int32_t _bombsXploded = 0;
-  int32_t _bombsInPlay = 0;
-  std::vector<Bomb*> _bombs;
-  std::vector<BallBonus*> _ballBonuses;
-  std::vector<Powerup*> _powerUps;
-  std::vector<BallBonus*> _paddlePluses;
-  std::vector<BallBonus*> _paddleMinuses;
+  PickupPools _pickups{noOfBombsAtOnceAllowed};
   int32_t _paddleSize = 0;
   std::vector<Brick*> _brickList;
-  HudStandIn* _standIn = nullptr;
 };
 
 }  // namespace bb

@@ -37,13 +37,7 @@ void GameHUD::describe(ClassBuilder<GameHUD>& c) {
   c.field("_gotMedal", &GameHUD::_gotMedal);
   c.field("gameMusic", &GameHUD::gameMusic);
   c.field("levelGoldScoreLimits", &GameHUD::levelGoldScoreLimits);
-  c.field("_bombsXploded", &GameHUD::_bombsXploded);
-  c.field("_bombsInPlay", &GameHUD::_bombsInPlay);
-  c.field("_bombs", &GameHUD::_bombs);
-  c.field("_ballBonuses", &GameHUD::_ballBonuses);
-  c.field("_powerUps", &GameHUD::_powerUps);
-  c.field("_paddlePluses", &GameHUD::_paddlePluses);
-  c.field("_paddleMinuses", &GameHUD::_paddleMinuses);
+  PickupPools::describeIn(c, &GameHUD::_pickups);
   c.field("noOfBombsAtOnceAllowed", &GameHUD::noOfBombsAtOnceAllowed);
   c.field("musicButton", &GameHUD::musicButton);
   c.field("soundButton", &GameHUD::soundButton);

@@ -70,10 +70,6 @@ void GameHUD::pauseGame() {
 // The roster has already taken the life and recentred the paddle; time runs
 // on, with the falling pickups held where they are.
 void GameHUD::playerDied() {
-  if (_standIn) {
-    _standIn->playerDied();
-    return;
-  }
   setActive(pauseButton, false);
   const auto r = services().gameplayRandom.range(0, static_cast<int32_t>(kBallLostHeaders.size()));
   setText(popupHeaderText, kBallLostHeaders[static_cast<size_t>(r)]);
@@ -84,10 +80,6 @@ void GameHUD::playerDied() {
 }
 
 void GameHUD::gameOver() {
-  if (_standIn) {
-    _standIn->gameOver();
-    return;
-  }
   if (gameMusic) gameMusic->setVolume(kQuietMusicVolume);
   invoke("restoreMusicVolume", kGameOverQuietSeconds);
   setActive(pauseButton, false);
@@ -184,10 +176,6 @@ void GameHUD::pauseWindowQuitButton() {
 }
 
 void GameHUD::levelComplete() {
-  if (_standIn) {
-    _standIn->levelComplete();
-    return;
-  }
   setActive(pauseButton, false);
   if (gameHudAnimator) gameHudAnimator->setTrigger("takeFromView");
   freezeBonuses(true);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "bonuses/PickupPools.h"
 #include "flow/GameHUD.h"
 #include "progress/LevelCatalogue.h"
 #include "platform/audio/AudioSource.h"
@@ -14,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
 #include "play/Brick.h"
+#include "play/FieldLinks.h"
 #include "play/PlayTags.h"
 #include "play/Player.h"
 #include "progress/ProgressKeys.h"
@@ -113,12 +115,15 @@ void BACKUPGameHUD::describe(ClassBuilder<BACKUPGameHUD>& c) {
 
 SettingsStore* BACKUPGameHUD::store() const { return services().store; }
 
-// Every object exists by now (their creation hooks may not have run yet),
-// so the GameHUD the play field talks to can be told before anything starts.
+// Taken over before anything starts, whether GameHUD was created before or
+// after this HUD.
 void BACKUPGameHUD::onCreate() {
-  if (GameObject* hud = scene().findWithTag(kHudTag)) _pools = hud->getComponent<GameHUD>();
-  if (_pools) _pools->setStandIn(this);
+  _links = &scene().system<FieldLinks>();
+  _links->takeOverSession(*this);
+  if (GameObject* hud = scene().findWithTag(kHudTag)) _hud = hud->getComponent<GameHUD>();
 }
+
+PickupPools* BACKUPGameHUD::pools() const { return poolsOf(_links); }
 
 void BACKUPGameHUD::onStart() {
   // Back, restart and home only clear the paused flag: the routine that
@@ -126,11 +131,11 @@ void BACKUPGameHUD::onStart() {
   // scene goes, so a level opens running.
   services().time.timeScale = 1;
 
-  if (_pools) {
-    powerupsHardLimit = _pools->powerupsHardLimit;
-    powerupsSoftLimit = _pools->powerupsSoftLimit;
-    _pools->fillPools(kBadgesPerPickup);
+  if (_hud) {
+    powerupsHardLimit = _hud->powerupsHardLimit;
+    powerupsSoftLimit = _hud->powerupsSoftLimit;
   }
+  if (PickupPools* p = pools()) p->fill(scene(), powerupsHardLimit, kBadgesPerPickup);
 
   const Screen screen = services().screen;
   const int w = screen.width;
@@ -192,7 +197,7 @@ void BACKUPGameHUD::recomputeAllowance() {
 
 void BACKUPGameHUD::setAllowance(int32_t allowance) {
   noOfBombsAtOnceAllowed = allowance;
-  if (_pools) _pools->noOfBombsAtOnceAllowed = allowance;
+  if (PickupPools* p = pools()) p->setAllowance(allowance);
 }
 
 void BACKUPGameHUD::onAfterFrame() {
@@ -257,47 +262,38 @@ void BACKUPGameHUD::setHudLives() {
   if (lives >= 0 && lives < static_cast<int32_t>(pictures.size())) customContent.image = pictures[lives];
 }
 
-Bomb* BACKUPGameHUD::gimmeaBomb(Vec3 position) { return _pools ? _pools->gimmeaBomb(position) : nullptr; }
-Powerup* BACKUPGameHUD::gimmeaPowerup(Vec3 position) { return _pools ? _pools->gimmeaPowerup(position) : nullptr; }
+Bomb* BACKUPGameHUD::gimmeaBomb(Vec3 position) { return pools() ? pools()->handOutBomb(position) : nullptr; }
+Powerup* BACKUPGameHUD::gimmeaPowerup(Vec3 position) { return pools() ? pools()->handOutBadge(position) : nullptr; }
 BallBonus* BACKUPGameHUD::gimmeaBallBonus(Vec3 position) {
-  return _pools ? _pools->gimmeaBallBonus(position) : nullptr;
+  return pools() ? pools()->handOut(PickupKind::BallBonus, position) : nullptr;
 }
 BallBonus* BACKUPGameHUD::gimmeaPaddlePlusBonus(Vec3 position) {
-  return _pools ? _pools->gimmeaPaddlePlusBonus(position) : nullptr;
+  return pools() ? pools()->handOut(PickupKind::PaddlePlus, position) : nullptr;
 }
 BallBonus* BACKUPGameHUD::gimmeaPaddleMinusBonus(Vec3 position) {
-  return _pools ? _pools->gimmeaPaddleMinusBonus(position) : nullptr;
+  return pools() ? pools()->handOut(PickupKind::PaddleMinus, position) : nullptr;
 }
-void BACKUPGameHUD::launchBallBonus(BallBonus* bonus) {
-  if (_pools) _pools->launchBallBonus(bonus);
-}
-void BACKUPGameHUD::launchPaddlePlusBonus(BallBonus* bonus) {
-  if (_pools) _pools->launchPaddlePlusBonus(bonus);
-}
-void BACKUPGameHUD::launchPaddleMinusBonus(BallBonus* bonus) {
-  if (_pools) _pools->launchPaddleMinusBonus(bonus);
-}
+void BACKUPGameHUD::launchBallBonus(BallBonus* bonus) { PickupPools::launch(bonus); }
+void BACKUPGameHUD::launchPaddlePlusBonus(BallBonus* bonus) { PickupPools::launch(bonus); }
+void BACKUPGameHUD::launchPaddleMinusBonus(BallBonus* bonus) { PickupPools::launch(bonus); }
 void BACKUPGameHUD::freezeBonuses(bool freeze) {
-  if (_pools) _pools->freezeBonuses(freeze);
+  if (pools()) pools()->freezeFalling(freeze);
 }
-bool BACKUPGameHUD::canGetBonus() const { return _pools && _pools->canGetBonus(); }
+bool BACKUPGameHUD::canGetBonus() const { return pools() && pools()->canGetBonus(); }
 void BACKUPGameHUD::increaseXplodedBombs() {
-  if (_pools) _pools->increaseXplodedBombs();
+  if (pools()) pools()->countExplosion();
 }
-int32_t BACKUPGameHUD::getXplodedBombs() const { return _pools ? _pools->getXplodedBombs() : 0; }
+int32_t BACKUPGameHUD::getXplodedBombs() const { return pools() ? pools()->explosions() : 0; }
+// Bombs and falling pickups share one count of what is out of the pools.
 void BACKUPGameHUD::incrBombsInPlay() {
-  if (_pools) _pools->incrBombsInPlay();
+  if (pools()) pools()->takeOut();
 }
 void BACKUPGameHUD::decrBombsInPlay() {
-  if (_pools) _pools->decrBombsInPlay();
+  if (pools()) pools()->putBack();
 }
-int32_t BACKUPGameHUD::getBombsInPlay() const { return _pools ? _pools->getBombsInPlay() : 0; }
-void BACKUPGameHUD::incrBallBonusesInPlay() {
-  if (_pools) _pools->incrBallBonusesInPlay();
-}
-void BACKUPGameHUD::decrBallBonusesInPlay() {
-  if (_pools) _pools->decrBallBonusesInPlay();
-}
-int32_t BACKUPGameHUD::getBallBonusesInPlay() const { return _pools ? _pools->getBallBonusesInPlay() : 0; }
+int32_t BACKUPGameHUD::getBombsInPlay() const { return pools() ? pools()->inPlay() : 0; }
+void BACKUPGameHUD::incrBallBonusesInPlay() { incrBombsInPlay(); }
+void BACKUPGameHUD::decrBallBonusesInPlay() { decrBombsInPlay(); }
+int32_t BACKUPGameHUD::getBallBonusesInPlay() const { return getBombsInPlay(); }
 
 }  // namespace bb

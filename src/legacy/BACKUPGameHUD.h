@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "flow/HudStandIn.h"
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
 #include "platform/imgui/ImguiBehaviour.h"
 #include "platform/imgui/ImguiStyle.h"
 #include "platform/render/RenderTypes.h"
+#include "play/LevelSession.h"
 
 namespace bb {
 
@@ -16,8 +16,10 @@ class AudioSource;
 class BallBonus;
 class Bomb;
 class Brick;
+class FieldLinks;
 class GameHUD;
 class ImguiSkin;
+class PickupPools;
 class Player;
 class Powerup;
 class SettingsStore;
@@ -29,17 +31,17 @@ class Sprite;
 // from the paddle's four pause flags. The program's --legacy-hud puts it in
 // every level in place of GameHUD's retained screens.
 //
-// How it takes part in a level: the play field (paddle, balls, bricks,
-// pickups) only knows the GameHUD on the object tagged "HUD". This HUD
-// stands in for it there (flow/HudStandIn.h): GameHUD passes on the brick
-// count, the score, the lost ball, game over and completion, and skips its
-// own start and after-frame work; this HUD in turn keeps its pickup pools in
-// that GameHUD (filled here by this HUD's rules, with one badge per pickup)
-// and sets the allowance there. It takes the level's pickup limits from
-// that GameHUD too, since the level files set them there. A lost ball with
-// lives left raises the paddle's paused-for-death flag here; the paddle
-// raises game over and level complete itself. Without a GameHUD beside it,
-// it still draws, but no pickups are handed out.
+// How it takes part in a level: it takes the level session over from the
+// GameHUD on the object tagged "HUD" (FieldLinks), so the play field reports
+// the brick count, the score, the lost ball, game over and completion here,
+// and GameHUD skips its own start and after-frame work. The pickup pools
+// stay the GameHUD's, the pools the bricks draw from; this HUD fills them
+// by its own rules (one badge per pickup) and sets their allowance. It
+// takes the level's pickup limits from that GameHUD too, since the level
+// files set them there. A lost ball with lives left raises the paddle's
+// paused-for-death flag here; the paddle raises game over and level
+// complete itself. Without a GameHUD beside it, it still draws, but no
+// pickups are handed out.
 //
 // Its work is split by concern: BACKUPGameHUD.cpp (registration, start,
 // after-frame, the session and the pools) and BACKUPGameHUDWindows.cpp (the
@@ -59,7 +61,7 @@ class Sprite;
 //   noStars, oneStar, twoStars, threeStars              rating pictures
 //   monoFont, nonMonoFont                 enum    Mono, Sans   Sans | SansBold | Mono;
 //                                                        the score's font; the other not read
-class BACKUPGameHUD : public ImguiBehaviour, public HudStandIn {
+class BACKUPGameHUD : public ImguiBehaviour, public LevelSession {
  public:
   static constexpr int kTargetEntries = 31;
 
@@ -122,7 +124,8 @@ class BACKUPGameHUD : public ImguiBehaviour, public HudStandIn {
   const std::string& gotMedal() const { return _gotMedal; }
   bool newHiScore() const { return _hiScore; }
 
-  // The pickup pools, kept in the GameHUD this HUD stands in for.
+  // The pickup pools the bricks draw from (the GameHUD's), under the same
+  // names as there.
   Bomb* gimmeaBomb(Vec3 position);
   Powerup* gimmeaPowerup(Vec3 position);
   BallBonus* gimmeaBallBonus(Vec3 position);
@@ -148,8 +151,8 @@ class BACKUPGameHUD : public ImguiBehaviour, public HudStandIn {
   void gameOverWindow(int id);
   void levelCompleteWindow(int id);
 
-  // HudStandIn: the calls GameHUD passes on. Every countable brick reports
-  // itself there; only the five colours this HUD counted count down here.
+  // LevelSession: every countable brick reports itself; only the five
+  // colours this HUD counted count down here.
   void decreaseBlockCount(Vec3 position, Brick* brick) override;
   void playerDied() override;
   void gameOver() override {}
@@ -162,8 +165,6 @@ class BACKUPGameHUD : public ImguiBehaviour, public HudStandIn {
   void onInterface(ImguiContext& gui) override;
 
  private:
-  // Sets the allowance here and in the pools' GameHUD.
-  void setAllowance(int32_t allowance);
   void recomputeAllowance();
   bool anyCopiedFlag() const;
   void startPause();
@@ -203,7 +204,12 @@ class BACKUPGameHUD : public ImguiBehaviour, public HudStandIn {
   Rect scoreViewRect, gamePausedDeathGameOverRect, titleRect, buttonBox, pauseWindowRect, mainPauseButtonRect;
   ImguiContent customContent;
 
-  GameHUD* _pools = nullptr;
+  // Sets the allowance here and in the pools.
+  void setAllowance(int32_t allowance);
+  PickupPools* pools() const;
+
+  FieldLinks* _links = nullptr;
+  GameHUD* _hud = nullptr;  // the level's limits are set there
   ImguiContext* _gui = nullptr;  // the pass being drawn
   ImguiSkin* _skin = nullptr;
 };

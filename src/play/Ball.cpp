@@ -1,6 +1,5 @@
 #include "play/Ball.h"
 
-#include "flow/GameHUD.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Contact2D.h"
@@ -9,6 +8,7 @@
 #include "platform/render/LegacyEmitter.h"
 #include "platform/render/PointLight.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/FieldLinks.h"
 #include "play/PlayTags.h"
 #include "play/Player.h"
 
@@ -98,7 +98,8 @@ void Ball::onStart() {
   player = scene().findWithTag(kPlayerTag);
   playerScript = player ? player->getComponent<Player>() : nullptr;
   HudSettingsEtc = scene().findWithTag(kHudTag);
-  HudSettingsEtcScript = HudSettingsEtc ? HudSettingsEtc->getComponent<GameHUD>() : nullptr;
+  _links = &scene().system<FieldLinks>();
+  HudSettingsEtcScript = _links->hud();
 }
 
 void Ball::onFrame() {

@@ -11,7 +11,7 @@ namespace bb {
 
 class Collider2D;
 class ColorAnimator;
-class GameHUD;
+class FieldLinks;
 class LegacyEmitter;
 class Player;
 class PointLight;
@@ -36,7 +36,7 @@ class Ball : public Behaviour {
   Vec3 collisionGreyBlockForce;
   Vec3 collisionPosition;
   GameObject* HudSettingsEtc = nullptr;
-  GameHUD* HudSettingsEtcScript = nullptr;
+  Behaviour* HudSettingsEtcScript = nullptr;  // the HUD behaviour (FieldLinks::hud)
   Vec3 floatingNumberPosition;
   Vec3 dockPosition{0, 50, 0};
   Vec3 resetPos;
@@ -66,6 +66,7 @@ class Ball : public Behaviour {
   void applyTrailColors(const std::vector<Color>& colors);
   void floatDigit(int32_t digit, Vec3 at);
 
+  FieldLinks* _links = nullptr;
   Vec3 _velocity;
   float _speed = 0;
   float _desiredVelocity = 0;

@@ -1,7 +1,8 @@
 #include <string>
 
-#include "flow/GameHUD.h"
 #include "play/Ball.h"
+#include "play/FieldLinks.h"
+#include "play/LevelSession.h"
 #include "play/Player.h"
 
 namespace bb {
@@ -19,7 +20,7 @@ void Ball::giveScore(Vec3 _collisionPosition, float extraMultiplier, bool isStat
   const auto points = static_cast<int32_t>(static_cast<float>(base) * extraMultiplier);
   _score = points;
   playerScript->changeScore(points);
-  if (HudSettingsEtcScript) HudSettingsEtcScript->updateScoreView();
+  if (LevelSession* session = sessionOf(_links)) session->updateScoreView();
 
   const float x = _collisionPosition.x;
   floatingNumberPosition = {x, _collisionPosition.y, 0};

@@ -7,8 +7,8 @@
 
 #include "bonuses/BallBonus.h"
 #include "bonuses/Bomb.h"
+#include "bonuses/PickupPools.h"
 #include "bonuses/Powerup.h"
-#include "flow/GameHUD.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/physics/Collider2D.h"
@@ -16,6 +16,8 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/Ball.h"
+#include "play/FieldLinks.h"
+#include "play/LevelSession.h"
 #include "play/PlayTags.h"
 #include "play/Player.h"
 
@@ -97,8 +99,9 @@ void Brick::onStart() {
   const Vec3 start = _transform->position();
   _posX = start.x;
   _posY = start.y;
-  if (!HudSettingsEtcScript) {
-    if (GameObject* hud = scene().findWithTag(kHudTag)) HudSettingsEtcScript = hud->getComponent<GameHUD>();
+  if (!_links) {
+    _links = &scene().system<FieldLinks>();
+    HudSettingsEtcScript = _links->hud();
   }
   if (GameObject* paddle = scene().findWithTag(kPlayerTag)) playerScript = paddle->getComponent<Player>();
 }
@@ -127,13 +130,14 @@ void Brick::onFrame() {
   }
 
   if (gameObject().compareTag(kGreyBlockTag)) return;
-  if (!playerScript || !HudSettingsEtcScript || playerScript->anyPauseFlag()) return;
-  drawPickup();
-  handOutPickup();
+  PickupPools* pools = poolsOf(_links);
+  if (!playerScript || !pools || playerScript->anyPauseFlag()) return;
+  drawPickup(*pools);
+  handOutPickup(*pools);
 }
 
-void Brick::drawPickup() {
-  if (services().time.frameCount % 2 != 0 || !HudSettingsEtcScript->canGetBonus()) return;
+void Brick::drawPickup(const PickupPools& pools) {
+  if (services().time.frameCount % 2 != 0 || !pools.canGetBonus()) return;
   if (explodes || hasBallBonus || hasPaddlePlusBonus || hasPaddleMinusBonus) return;
   switch (services().gameplayRandom.range(0, kPickupDrawRange)) {
     case 5: case 100: case 205: explodes = true; break;
@@ -146,32 +150,31 @@ void Brick::drawPickup() {
 
 // At most one hand-out a frame. A pool that is dry, or an allowance used up,
 // clears the wish; a later draw may make it again.
-void Brick::handOutPickup() {
+void Brick::handOutPickup(PickupPools& pools) {
   const Vec3 here = _transform->position();
-  GameHUD& hud = *HudSettingsEtcScript;
   if (explodes && !_bomb) {
-    _bomb = hud.gimmeaBomb(here);
+    _bomb = pools.handOutBomb(here);
     if (!_bomb) explodes = false;
     return;
   }
   struct Wish {
     bool& flag;
     BallBonus*& pickup;
-    BallBonus* (GameHUD::*handOut)(Vec3);
+    PickupKind kind;
   };
   const Wish wishes[] = {
-      {hasBallBonus, _ballBonus, &GameHUD::gimmeaBallBonus},
-      {hasPaddlePlusBonus, _paddlePlusBonus, &GameHUD::gimmeaPaddlePlusBonus},
-      {hasPaddleMinusBonus, _paddleMinusBonus, &GameHUD::gimmeaPaddleMinusBonus},
+      {hasBallBonus, _ballBonus, PickupKind::BallBonus},
+      {hasPaddlePlusBonus, _paddlePlusBonus, PickupKind::PaddlePlus},
+      {hasPaddleMinusBonus, _paddleMinusBonus, PickupKind::PaddleMinus},
   };
   for (const Wish& wish : wishes) {
     if (!wish.flag || wish.pickup) continue;
-    wish.pickup = (hud.*wish.handOut)(here);
+    wish.pickup = pools.handOut(wish.kind, here);
     if (!wish.pickup) {
       wish.flag = false;
       return;
     }
-    _powerUp = hud.gimmeaPowerup(here);  // may be none: the pickup rides without a badge
+    _powerUp = pools.handOutBadge(here);  // may be none: the pickup rides without a badge
     return;
   }
 }
@@ -226,7 +229,7 @@ void Brick::breakBy(GameObject& ball) {
   }
   if (_myBall) _myBall->giveScore(here, 1.0f, false);
   releasePickupOnHit();
-  if (HudSettingsEtcScript) HudSettingsEtcScript->decreaseBlockCount(here, this);
+  if (LevelSession* session = sessionOf(_links)) session->decreaseBlockCount(here, this);
   // Still solid until it goes (a bomb brick's collider is already off).
   if (_renderer) _renderer->setEnabled(false);
   invoke("delayedDeath", kDeathDelay);
@@ -240,19 +243,19 @@ void Brick::releasePickupOnHit() {
     _bomb = nullptr;
     return;
   }
-  if (!HudSettingsEtcScript) return;
+  if (!poolsOf(_links)) return;
   if (hasBallBonus) {
-    launchAndDock(_ballBonus, hasBallBonus, &GameHUD::launchBallBonus);
+    launchAndDock(_ballBonus, hasBallBonus);
   } else if (hasPaddlePlusBonus) {
-    launchAndDock(_paddlePlusBonus, hasPaddlePlusBonus, &GameHUD::launchPaddlePlusBonus);
+    launchAndDock(_paddlePlusBonus, hasPaddlePlusBonus);
   } else if (hasPaddleMinusBonus) {
-    launchAndDock(_paddleMinusBonus, hasPaddleMinusBonus, &GameHUD::launchPaddleMinusBonus);
+    launchAndDock(_paddleMinusBonus, hasPaddleMinusBonus);
   }
 }
 
-void Brick::launchAndDock(BallBonus*& pickup, bool& flag, void (GameHUD::*launch)(BallBonus*)) {
+void Brick::launchAndDock(BallBonus*& pickup, bool& flag) {
   if (!pickup) return;
-  (HudSettingsEtcScript->*launch)(pickup);
+  PickupPools::launch(pickup);
   flag = false;
   pickup = nullptr;
   if (_powerUp) {
@@ -270,15 +273,15 @@ void Brick::externalExplode(Ball* ballzyo) {
 }
 
 void Brick::externalReleaseBallBonus() {
-  if (HudSettingsEtcScript) launchAndDock(_ballBonus, hasBallBonus, &GameHUD::launchBallBonus);
+  if (poolsOf(_links)) launchAndDock(_ballBonus, hasBallBonus);
 }
 
 void Brick::externalReleasePaddlePlusBonus() {
-  if (HudSettingsEtcScript) launchAndDock(_paddlePlusBonus, hasPaddlePlusBonus, &GameHUD::launchPaddlePlusBonus);
+  if (poolsOf(_links)) launchAndDock(_paddlePlusBonus, hasPaddlePlusBonus);
 }
 
 void Brick::externalReleasePaddleMinusBonus() {
-  if (HudSettingsEtcScript) launchAndDock(_paddleMinusBonus, hasPaddleMinusBonus, &GameHUD::launchPaddleMinusBonus);
+  if (poolsOf(_links)) launchAndDock(_paddleMinusBonus, hasPaddleMinusBonus);
 }
 
 }  // namespace bb

@@ -11,7 +11,8 @@ class Ball;
 class BallBonus;
 class Bomb;
 class Collider2D;
-class GameHUD;
+class PickupPools;
+class FieldLinks;
 class Player;
 class Powerup;
 class SpriteRenderer;
@@ -39,7 +40,7 @@ class Brick : public Behaviour {
 
   std::string tagz;
   Player* playerScript = nullptr;
-  GameHUD* HudSettingsEtcScript = nullptr;
+  Behaviour* HudSettingsEtcScript = nullptr;  // the HUD behaviour (FieldLinks::hud)
 
   // Called by name 0.15 s after a hit: the brick goes on its next frame.
   void delayedDeath();
@@ -59,12 +60,13 @@ class Brick : public Behaviour {
   void onContactBegin(const Contact2D& contact) override;
 
  private:
-  void drawPickup();
-  void handOutPickup();
+  void drawPickup(const PickupPools& pools);
+  void handOutPickup(PickupPools& pools);
   void releasePickupOnHit();
-  void launchAndDock(BallBonus*& pickup, bool& flag, void (GameHUD::*launch)(BallBonus*));
+  void launchAndDock(BallBonus*& pickup, bool& flag);
   void breakBy(GameObject& ball);
 
+  FieldLinks* _links = nullptr;
   float _moveSpeedHorizontal = 0;
   float _moveSpeedVertical = 0;
   Vec3 _translation;

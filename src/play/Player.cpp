@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "flow/GameHUD.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
@@ -14,9 +13,10 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/PointLight.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Text.h"
 #include "play/Ball.h"
+#include "play/FieldLinks.h"
+#include "play/HudView.h"
+#include "play/LevelSession.h"
 #include "play/PlayTags.h"
 
 namespace bb {
@@ -141,7 +141,8 @@ void Player::onStart() {
   for (size_t i = 0; i < sources.size() && i < static_cast<size_t>(kSoundCount); ++i) this->*soundFields[i] = sources[i];
 
   HudSettingsEtc = scene().findWithTag(kHudTag);
-  HudSettingsEtcScript = HudSettingsEtc ? HudSettingsEtc->getComponent<GameHUD>() : nullptr;
+  _links = &scene().system<FieldLinks>();
+  HudSettingsEtcScript = _links->hud();
   if (!HudSettingsEtcScript) logProblem("the level has no object tagged \"HUD\" with a GameHUD");
 
   resetPlayer();
@@ -165,7 +166,7 @@ void Player::onStart() {
 void Player::onFrame() {
   if (_levelCountDown && !runCountDown()) return;
   runLightTimer();
-  if (HudSettingsEtcScript) HudSettingsEtcScript->paddleBonus(_paddleSize);
+  if (HudView* view = viewOf(_links)) view->paddleBonus(_paddleSize);
   if (!anyPauseFlag()) runControls();
 }
 
@@ -175,9 +176,7 @@ bool Player::runCountDown() {
   if (whole != _currentCountDown) {
     playPlink(kSoundCountDownShort);
     _currentCountDown = whole;
-    if (HudSettingsEtcScript && HudSettingsEtcScript->levelCountDownText) {
-      HudSettingsEtcScript->levelCountDownText->setText(std::to_string(whole + 1));
-    }
+    if (HudView* view = viewOf(_links)) view->showCountDown(whole + 1);
   }
   if (_levelCountDownTimer >= 0) return false;
 
@@ -185,16 +184,14 @@ bool Player::runCountDown() {
   _levelCountDownTimer = kCountDownSeconds;
   _levelCountDown = false;
   spawnBall(_transform->position().x);
-  if (HudSettingsEtcScript && HudSettingsEtcScript->levelCountDownCanvas) {
-    HudSettingsEtcScript->levelCountDownCanvas->setEnabled(false);
-  }
+  if (HudView* view = viewOf(_links)) view->hideCountDown();
   return true;
 }
 
 void Player::runControls() {
   Input* input = services().input;
   if (!input) return;
-  if (HudSettingsEtcScript && HudSettingsEtcScript->touchControls) {
+  if (const HudView* view = viewOf(_links); view && view->usesTouchControls()) {
     // Released on-screen buttons read exactly 0: the paddle stays put and
     // keeps its last speed for the next press.
     const float axis = input->virtualAxis(kTouchAxis);
@@ -214,8 +211,8 @@ void Player::onAfterFrame() {
     _lives = 0;
     _gameOver = true;
   }
-  if (HudSettingsEtcScript && HudSettingsEtcScript->isLevelComplete()) {
-    if (!_gamePausedLevelComplete) HudSettingsEtcScript->levelComplete();
+  if (LevelSession* session = sessionOf(_links); session && session->isLevelComplete()) {
+    if (!_gamePausedLevelComplete) session->levelComplete();
     _gamePausedLevelComplete = true;
     for (Ball* ball : _ballScripts) ball->freezeBall();
   }
@@ -255,7 +252,8 @@ AudioSource* Player::sound(int32_t i) const {
 
 void Player::playPlink(int32_t i) {
   AudioSource* source = sound(i);
-  if (!source || !HudSettingsEtcScript || !HudSettingsEtcScript->isSoundOn()) return;
+  const HudView* view = viewOf(_links);
+  if (!source || !view || !view->isSoundOn()) return;
   source->play();
 }
 

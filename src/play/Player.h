@@ -12,7 +12,7 @@ namespace bb {
 class AudioSource;
 class Ball;
 class BoxCollider2D;
-class GameHUD;
+class FieldLinks;
 class PointLight;
 class Sprite;
 class SpriteRenderer;
@@ -49,7 +49,7 @@ class Player : public Behaviour {
   // Scene-set: the paddle rests at y = -playerY.
   float playerY = 0;
   GameObject* HudSettingsEtc = nullptr;
-  GameHUD* HudSettingsEtcScript = nullptr;
+  Behaviour* HudSettingsEtcScript = nullptr;  // the HUD behaviour (FieldLinks::hud)
   // The fourteen sounds, in the order of the paddle's audio sources.
   AudioSource* plink1 = nullptr;
   AudioSource* plink2 = nullptr;
@@ -143,6 +143,7 @@ class Player : public Behaviour {
   void fillEffectPools();
   void runLightTimer();
 
+  FieldLinks* _links = nullptr;
   int32_t _score = 0;
   int32_t _lives = 5;
   bool _gameOver = false;

@@ -1,6 +1,7 @@
-#include "flow/GameHUD.h"
 #include "platform/core/Scene.h"
 #include "play/Ball.h"
+#include "play/FieldLinks.h"
+#include "play/LevelSession.h"
 #include "play/PlayTags.h"
 #include "play/Player.h"
 
@@ -40,10 +41,10 @@ void Player::removeBall(Ball* ballz) {
   resetPlayer();
   changeLives(-1);
   if (_lives >= 1) {
-    if (HudSettingsEtcScript) HudSettingsEtcScript->playerDied();
+    if (LevelSession* session = sessionOf(_links)) session->playerDied();
   } else {
     playGameOverSoundOnce();
-    if (HudSettingsEtcScript) HudSettingsEtcScript->gameOver();
+    if (LevelSession* session = sessionOf(_links)) session->gameOver();
     _gamePausedGameOver = true;
   }
 }

@@ -3,11 +3,12 @@
 #include <string_view>
 
 #include "bonuses/FloatingNumber.h"
-#include "flow/GameHUD.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PointLight.h"
+#include "play/FieldLinks.h"
+#include "play/HudView.h"
 #include "play/PlayTags.h"
 #include "play/Player.h"
 
@@ -136,7 +137,7 @@ void Player::addLightTimer() {
   if (levelLight && levelLight->enabled()) {
     levelLight->setEnabled(false);
     playPlink(kSoundLightSwitch);
-    if (HudSettingsEtcScript) HudSettingsEtcScript->lightBonusOn();
+    if (HudView* view = viewOf(_links)) view->lightBonusOn();
   }
   lightTimer += kSecondsPerLightsOut;
 }
@@ -144,12 +145,12 @@ void Player::addLightTimer() {
 void Player::runLightTimer() {
   if (lightTimer <= 0 || _gamePaused || _gamePausedDeath) return;
   lightTimer -= services().time.deltaTime;
-  if (HudSettingsEtcScript) HudSettingsEtcScript->lightBonusTime(std::to_string(static_cast<int32_t>(lightTimer) + 1));
+  if (HudView* view = viewOf(_links)) view->lightBonusTime(std::to_string(static_cast<int32_t>(lightTimer) + 1));
   if (lightTimer <= 0) {
     lightTimer = 0;
     playPlink(kSoundLightSwitch);
     if (levelLight) levelLight->setEnabled(true);
-    if (HudSettingsEtcScript) HudSettingsEtcScript->lightBonusOff();
+    if (HudView* view = viewOf(_links)) view->lightBonusOff();
   }
 }
 

@@ -61,7 +61,7 @@ TEST_F(LegacyHudTest, TheScoreBoxPadsToFiveDigitsAfterABlank) {
   for (const Case& c : {Case{0, " 00000"}, Case{7, " 00007"}, Case{123, " 00123"}, Case{99999, " 99999"},
                         Case{100000, " 100000"}, Case{123456, " 123456"}}) {
     player->changeScore(c.score - player->getScore());
-    hud->updateScoreView();  // as the balls call it
+    session().updateScoreView();  // as the balls call it
     EXPECT_EQ(legacy->scoreText(), c.text) << c.score;
   }
   step();
@@ -85,7 +85,7 @@ TEST_F(LegacyHudTest, TheAllowanceIsCappedByTheHardLimitAndTheBadgePoolIsNotTrip
   EXPECT_TRUE(legacy->canGetBonus());
 
   // Below the cap the bricks left decide.
-  for (int i = 0; i < 7; ++i) hud->decreaseBlockCount({}, nullptr);
+  for (int i = 0; i < 7; ++i) session().decreaseBlockCount({}, nullptr);
   EXPECT_EQ(legacy->noOfBombsAtOnceAllowed, 2);
   EXPECT_EQ(hud->noOfBombsAtOnceAllowed, 2);
 }
@@ -97,12 +97,12 @@ TEST_F(LegacyHudTest, OnlyTheFiveCountedColoursCountDown) {
   open();
   step();
   ASSERT_EQ(legacy->getBlockCount(), 2);
-  hud->decreaseBlockCount({}, black.getComponent<Brick>());
+  session().decreaseBlockCount({}, black.getComponent<Brick>());
   EXPECT_EQ(legacy->getBlockCount(), 2);
-  hud->decreaseBlockCount({}, red.getComponent<Brick>());
+  session().decreaseBlockCount({}, red.getComponent<Brick>());
   EXPECT_EQ(legacy->getBlockCount(), 1);
-  hud->decreaseBlockCount({}, nullptr);
-  hud->decreaseBlockCount({}, nullptr);
+  session().decreaseBlockCount({}, nullptr);
+  session().decreaseBlockCount({}, nullptr);
   EXPECT_EQ(legacy->getBlockCount(), 0);  // never below
 }
 
@@ -110,10 +110,10 @@ TEST_F(LegacyHudTest, ASceneOfBlackAndWhiteBricksCompletesAndIsRecordedOnce) {
   addBricks(2, "Black Block");
   addBricks(2, "White Block");
   open();
-  EXPECT_FALSE(hud->isLevelComplete());
+  EXPECT_FALSE(session().isLevelComplete());
   step();
   EXPECT_TRUE(legacy->isLevelComplete());
-  EXPECT_TRUE(hud->isLevelComplete());  // what the paddle asks
+  EXPECT_TRUE(session().isLevelComplete());  // what the paddle asks
 
   // The paddle waits out its countdown, then raises the flag; the next
   // pass does the bookkeeping and opens the window.
@@ -175,7 +175,7 @@ TEST_F(LegacyHudTest, ALostBallRaisesTheDeathFlagAndTheLastLifeIsToldApart) {
   step();
   for (int lives : {3, 1}) {
     player->changeLives(lives - player->getLives());
-    hud->playerDied();  // as the ball roster calls it
+    session().playerDied();  // as the ball roster calls it
     EXPECT_TRUE(player->isGamePausedDeath());
     step();
     EXPECT_TRUE(hasLabel(lives == 1 ? "This is your last life!" : "Oh no, you lost a life!"));

@@ -12,6 +12,8 @@
 #include "platform/imgui/ImguiSkinLibrary.h"
 #include "platform/imgui/ImguiSystem.h"
 #include "platform/input/Touch.h"
+#include "play/FieldLinks.h"
+#include "play/LevelSession.h"
 #include "play/PlayFixture.h"
 
 namespace bb::test {
@@ -124,6 +126,8 @@ struct LegacyHudFixture : PlayFixture {
     return "<no box " + std::to_string(index) + ">";
   }
   int clicks() const { return plays("button"); }
+  // The session the play field reports to, as the bricks and balls reach it.
+  LevelSession& session() { return *scene->system<FieldLinks>().session(); }
 
   RecordingApp app;
   ImguiSkinLibrary skins;

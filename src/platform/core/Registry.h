@@ -145,6 +145,17 @@ class ClassBuilder {
     return *this;
   }
 
+  // A field kept in a part of the class (a member object), registered under
+  // the class's own name for it, as if it were the class's own field.
+  template <class P, class F>
+  ClassBuilder& field(const char* name, P T::*part, F P::*member) {
+    field(name, static_cast<F T::*>(nullptr));
+    _info.fields.back().address = [part, member](Component& c) -> void* {
+      return &((static_cast<T&>(c).*part).*member);
+    };
+    return *this;
+  }
+
   // Enum fields may name their values for the dump and for content files.
   template <class F>
   ClassBuilder& enumField(const char* name, F T::*member, std::vector<std::string> valueNames) {
