@@ -1,123 +1,12 @@
-// One headless frame of a field like the game's: 15 balls held at a fixed
-// speed by a physics-step hook, 200 standing bricks and the walls (250
-// bodies with the parked sensors), and 150 pooled objects (particle effects
-// and sprites) that sit idle, as they do between bursts.
+// One headless frame of a field like the game's: 15 balls, 200 standing
+// bricks and the walls (250 bodies with the parked sensors), and 150 pooled
+// objects that sit idle (see HeadlessField.h).
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include "HeadlessField.h"
 
-#include "platform/audio/RecordingAudioDevice.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/FrameLoop.h"
-#include "platform/core/Registry.h"
-#include "platform/core/Scene.h"
-#include "platform/core/Services.h"
-#include "platform/input/Input.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody2D.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/SpriteRenderer.h"
-
-namespace bb {
+namespace bb::bench {
 namespace {
-
-// Keeps a ball at 10 units per second vertically, as the game's balls are.
-class SteadyBall : public Behaviour {
- public:
-  static void describe(ClassBuilder<SteadyBall>&) {}
-  void onCreate() override { _body = gameObject().getComponent<Rigidbody2D>(); }
-  void onPhysicsStep() override {
-    Vec2 v = _body->velocity();
-    v.x = std::clamp(v.x, -10.f, 10.f);
-    if (v.y != 0) v.y = v.y > 0 ? 10.f : -10.f;
-    _body->setVelocity(v);
-  }
-
- private:
-  Rigidbody2D* _body = nullptr;
-};
-
-struct Field {
-  Services services;
-  Input input;
-  RecordingAudioDevice audio{services.time};
-  std::unique_ptr<Scene> scene;
-  FrameLoop loop;
-
-  Field() {
-    if (!Registry::global().byName("SteadyBall")) Registry::global().add<SteadyBall>("SteadyBall");
-    services.input = &input;
-    services.audio = &audio;
-    scene = std::make_unique<Scene>("bench", 2, services);
-    wall({-16.9f, 0}, {0.6f, 22});
-    wall({16.9f, 0}, {0.6f, 22});
-    wall({0, 9.7f}, {34.4f, 0.6f});
-    for (int row = 0; row < 10; ++row) {
-      for (int col = 0; col < 20; ++col) {
-        GameObject& brick = scene->createObject("brick", "Green Block");
-        brick.transform().setPosition({-15.2f + col * 1.6f, 8.5f - row * 0.9f, 0});
-        brick.addComponent<SpriteRenderer>();
-        brick.addComponent<Rigidbody2D>().setBodyType(BodyType::Kinematic);
-        brick.addComponent<BoxCollider2D>().setSize({1.5f, 0.8f});
-        brick.runCreate();
-      }
-    }
-    for (int i = 0; i < 15; ++i) {
-      GameObject& ball = scene->createObject("ball", "Ball");
-      ball.transform().setPosition({-14.f + i * 2.f, -4.f + (i % 3), 0});
-      auto& body = ball.addComponent<Rigidbody2D>();
-      body.setBullet(true);
-      body.setVelocity({(i % 2 ? 6.f : -6.f), 10.f});
-      auto& shape = ball.addComponent<CircleCollider2D>();
-      shape.setRadius(0.35f);
-      shape.setFriction(0);
-      shape.setBounciness(1);
-      shape.setRestitutionThreshold(0);
-      ball.addComponent<SpriteRenderer>();
-      ball.addComponent<SteadyBall>();
-      ball.runCreate();
-    }
-    for (int i = 0; i < 35; ++i) {  // parked pickups and bombs
-      GameObject& parked = scene->createObject("pickup", "Bomb");
-      parked.transform().setPosition({15.f + i, 15.f, 0});
-      parked.addComponent<Rigidbody2D>();
-      auto& trigger = parked.addComponent<BoxCollider2D>();
-      trigger.setTrigger(true);
-      parked.runCreate();
-    }
-    for (int i = 0; i < 150; ++i) {  // idle effects and digits
-      GameObject& pooled = scene->createObject("pooled", i < 63 ? "Wall Hit" : "number0");
-      pooled.transform().setPosition({100, 100, 100});
-      if (i < 63) {
-        auto& effect = pooled.addComponent<ParticleSystem>();
-        effect.setPlayOnAwake(false);
-        effect.setLooping(false);
-      } else {
-        pooled.addComponent<SpriteRenderer>();
-      }
-      pooled.runCreate();
-    }
-    frame();  // everything starts
-  }
-
-  void wall(Vec2 at, Vec2 size) {
-    GameObject& w = scene->createObject("wall", "Left Wall");
-    w.transform().setPosition({at.x, at.y, 0});
-    auto& box = w.addComponent<BoxCollider2D>();
-    box.setSize(size);
-    box.setFriction(0);
-    box.setBounciness(1);
-    w.runCreate();
-  }
-
-  void frame(float dt = 1.f / 60.f) {
-    input.update({}, dt);
-    loop.advance(*scene, services, dt);
-    audio.clearEvents();
-  }
-};
 
 void BM_HeadlessFrame(benchmark::State& state) {
   Field field;
@@ -134,4 +23,4 @@ void BM_HeadlessFrameWithPhysicsStep(benchmark::State& state) {
 BENCHMARK(BM_HeadlessFrameWithPhysicsStep)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
-}  // namespace bb
+}  // namespace bb::bench

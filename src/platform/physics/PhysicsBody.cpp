@@ -52,6 +52,21 @@ void writeShape(const ColliderShape& shape, b2Shape& out) {
   }
 }
 
+// Wakes every sleeping body whose shapes may touch the box: Box2D only
+// looks at a pair while one of its bodies is awake and not static.
+class Waker : public b2QueryCallback {
+ public:
+  explicit Waker(const b2Body& self) : _self(&self) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    b2Body* other = fixture->GetBody();
+    if (other != _self && !other->IsAwake()) other->SetAwake(true);
+    return true;
+  }
+
+ private:
+  const b2Body* _self;
+};
+
 }  // namespace
 
 PhysicsBody::PhysicsBody(PhysicsWorld& world, b2World& b2world, GameObject& object)
@@ -67,6 +82,7 @@ PhysicsBody::PhysicsBody(PhysicsWorld& world, b2World& b2world, GameObject& obje
   def.angle = _angle;
   def.enabled = object.activeInHierarchy();
   _body = b2world.CreateBody(&def);
+  updateSleeping();
 }
 
 PhysicsBody::~PhysicsBody() {
@@ -160,6 +176,7 @@ void PhysicsBody::createFixture(Collider2D& collider) {
   def.isSensor = collider._trigger;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
   collider._fixture = _body->CreateFixture(&def);
+  updateSleeping();
   updateFilter(collider);
   applyMass();
 }
@@ -168,6 +185,26 @@ void PhysicsBody::destroyFixture(Collider2D& collider) {
   if (!collider._fixture) return;
   _body->DestroyFixture(collider._fixture);
   collider._fixture = nullptr;
+  updateSleeping();
+}
+
+// Only a body without a solid shape (triggers only, or none: a pooled
+// pickup waiting with its collider off) may sleep: it pushes nothing and is
+// pushed by nothing, so resting it changes nobody's motion, and a pool's
+// parked objects then cost the step nothing. Everything else stays awake,
+// as if sleeping were off.
+void PhysicsBody::updateSleeping() {
+  bool solid = false;
+  for (b2Fixture* f = _body->GetFixtureList(); f && !solid; f = f->GetNext()) solid = !f->IsSensor();
+  _body->SetSleepingAllowed(!solid);
+}
+
+void PhysicsBody::wake() {
+  if (!_body->IsEnabled()) return;
+  _body->SetAwake(true);
+  Waker waker(*_body);
+  b2World& world = *_body->GetWorld();
+  for (b2Fixture* f = _body->GetFixtureList(); f; f = f->GetNext()) world.QueryAABB(&waker, f->GetAABB(0));
 }
 
 void PhysicsBody::rebuildFixture(Collider2D& collider) {
@@ -229,6 +266,7 @@ void PhysicsBody::refreshEnabled() {
   if (active == _body->IsEnabled()) return;
   if (active) pushTransform();
   _body->SetEnabled(active);
+  if (active) wake();
 }
 
 void PhysicsBody::pushTransform() {
@@ -256,12 +294,14 @@ void PhysicsBody::pushTransform() {
 
 void PhysicsBody::syncPose() {
   // Also refreshes the fixtures' broad-phase boxes; contacts carry on, and
-  // new pairs are looked for at the start of the next step.
+  // new pairs are looked for at the start of the next step. Moved by code,
+  // the body and whatever it may now touch are looked at in that step.
   _body->SetTransform(toB2(_position), _angle);
+  wake();
 }
 
 void PhysicsBody::writeBack() {
-  if (_body->GetType() == b2_staticBody || !_body->IsEnabled()) return;
+  if (_body->GetType() == b2_staticBody || !_body->IsEnabled() || !_body->IsAwake()) return;
   const Vec2 position = fromB2(_body->GetPosition());
   const float angle = _body->GetAngle();
   if (position == _position && angle == _angle) return;

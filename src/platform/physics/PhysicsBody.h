@@ -63,6 +63,9 @@ class PhysicsBody {
   void createFixture(Collider2D& collider);
   void destroyFixture(Collider2D& collider);
   void syncPose();
+  void updateSleeping();
+  // Wakes this body and every sleeping one its shapes overlap.
+  void wake();
 
   PhysicsWorld* _world;
   GameObject* _object;

@@ -55,7 +55,8 @@ struct PhysicsWorld::Impl {
 };
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(&scene), _impl(std::make_unique<Impl>()) {
-  _impl->world.SetAllowSleeping(false);
+  // Bodies say for themselves whether they may sleep (PhysicsBody).
+  _impl->world.SetAllowSleeping(true);
   _impl->world.SetContactListener(&_impl->recorder);
 }
 

@@ -80,3 +80,41 @@ TEST(Triggers, ScalingTheAreaKeepsOverlapsAndFindsNewOnes) {
 
 }  // namespace
 }  // namespace bb::test
+
+namespace bb::test {
+namespace {
+
+// Bodies without a solid shape rest once they have stood still for a while;
+// whatever meets them afterwards must still be heard, from either side.
+TEST(Triggers, ATriggerThatHasRestedStillMeetsWhatArrives) {
+  struct Case {
+    const char* name;
+    std::function<void(PhysicsFixture&, GameObject& area)> arrive;
+  };
+  const Case cases[] = {
+      {"a kinematic paddle moved by code",
+       [](PhysicsFixture& f, GameObject&) {
+         GameObject& paddle = f.box("paddle", {0, -6}, {3, 0.5f}, BodyType::Kinematic);
+         f.steps(1);
+         paddle.transform().setPosition({0, 0, 0});
+       }},
+      {"a ball flying in", [](PhysicsFixture& f, GameObject&) { f.ball("ball", {0, -4}, {0, 20}); }},
+      {"the trigger itself moved onto a wall",
+       [](PhysicsFixture& f, GameObject& area) {
+         f.box("wall", {0, 6}, {1, 1});
+         f.steps(1);
+         area.transform().setPosition({0, 6, 0});
+       }},
+  };
+  for (const Case& c : cases) {
+    PhysicsFixture f;
+    GameObject& area = blastArea(f, {0, 0}, 1, true);
+    f.steps(100);  // two seconds standing still
+    c.arrive(f, area);
+    f.steps(25);
+    EXPECT_EQ(recorder(area).triggers.size(), 1u) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace bb::test
