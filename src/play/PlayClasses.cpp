@@ -3,6 +3,7 @@
 #include "play/Ball.h"
 #include "play/Brick.h"
 #include "play/CameraFollow.h"
+#include "play/PlayTags.h"
 #include "play/Player.h"
 
 namespace bb {
@@ -11,6 +12,7 @@ void registerPlayClasses() {
   static bool done = false;
   if (done) return;
   done = true;
+  registerGameTags();
   Registry& r = Registry::global();
   r.add<Player>("Player");
   r.add<Ball>("Ball");

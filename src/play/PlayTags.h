@@ -32,6 +32,9 @@ bool isCountableBrickTag(std::string_view tag);
 inline constexpr std::string_view kWallHitEffect = "Wall Hit";
 inline constexpr std::string_view kBallXplosionEffect = "Ball Xplosion";
 
+// Makes every tag of the game known to the content loader.
+void registerGameTags();
+
 inline constexpr std::string_view kLevelLightName = "levellight";
 inline constexpr std::string_view kSmokeTrailName = "Smoke Trail";
 inline constexpr std::string_view kBallTemplate = "ball";

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/content/Tags.h"
+#include "platform/core/Tags.h"
 #include "platform/content/ValueDecode.h"
 
 namespace bb {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "platform/content/Tags.h"
+#include "platform/core/Tags.h"
 #include "platform/content/ValueDecode.h"
 
 namespace bb {

@@ -20,6 +20,7 @@ struct Expanded {
 };
 
 Expanded expand(const std::string& text, std::optional<Vec2> size = Vec2{2.4f, 1.f}) {
+  registerTestBehaviours();
   Problems problems;
   std::optional<Value> v = parseJson(text, "levels/level1.json", problems);
   DefReader reader(problems);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Tags.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Registry.h"
 #include "platform/render/SpriteRenderer.h"
@@ -92,6 +93,8 @@ inline void registerTestBehaviours() {
     Registry::global().add<Probe>("Probe");
     Registry::global().add<Brick>("Brick");
     Registry::global().add<GameHUD>("GameHUD");
+    // The tags of the test content, as a game would register its own.
+    registerTags({"Player", "HUD", "Ball", "Green Block", "Red Block", "BallBonus"});
     return true;
   }();
   (void)once;
