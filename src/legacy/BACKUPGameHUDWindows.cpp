@@ -64,8 +64,10 @@ void BACKUPGameHUD::onInterface(ImguiContext& gui) {
     const float third = static_cast<float>(h / 3);
     const Rect window{static_cast<float>(w / 4), third * 0.5f, static_cast<float>(w / 2), third * 2};
     gui.window(0, window, [this](int id) { levelCompleteWindow(id); });
-  } else if (gui.button(mainPauseButtonRect, pauseButton)) {
-    pauseButtonPressed();
+  } else {
+    gui.setNavigable(false);  // in play the arrow keys steer; Escape pauses
+    if (gui.button(mainPauseButtonRect, pauseButton)) pauseButtonPressed();
+    gui.setNavigable(true);
   }
   _gui = nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/imgui/ImguiLayout.h"
 #include "platform/imgui/ImguiSkinLibrary.h"
+#include "platform/input/FocusNavigation.h"
 #include "platform/render/RenderBackend.h"
 
 namespace bb {
@@ -26,6 +27,10 @@ bool inside(Rect rect, const std::optional<Rect>& clip, Vec2 p) {
 bool interactive(ImguiContext::Drawn::Kind kind) {
   return kind == ImguiContext::Drawn::Kind::Button || kind == ImguiContext::Drawn::Kind::Toggle;
 }
+
+constexpr Color kRingColor{1.f, 0.84f, 0.25f, 0.95f};
+constexpr float kRingWidth = 3;  // screen pixels
+constexpr float kRingGap = 2;
 }  // namespace
 
 ImguiContext::ImguiContext() : _builtin("builtin") {}
@@ -44,6 +49,7 @@ void ImguiContext::begin(ImguiPointers pointers, Screen screen) {
   _screenStart = 0;
   _depth = _screenDepths[nullptr];
   _skin = &_builtin;
+  _navigable = true;
 }
 
 void ImguiContext::beginScreen(const void* owner) {
@@ -52,6 +58,7 @@ void ImguiContext::beginScreen(const void* owner) {
   _screenStart = _items.size();
   _depth = _screenDepths[owner];
   _skin = &_builtin;
+  _navigable = true;
 }
 
 void ImguiContext::endScreen() {
@@ -90,6 +97,7 @@ int ImguiContext::add(Drawn::Kind kind, Rect rect, const ImguiContent& content, 
   if (!item.style.font) item.style.font = _skin->font();
   if (item.style.fontSize <= 0) item.style.fontSize = _skin->fontSize();
   item.content = content;
+  item.navigable = _navigable;
   if (interactive(kind)) {
     const int scope = _frames.empty() ? kTopLevel : _frames.back().id;
     item.id = {_owner, scope, _ordinals[{_owner, scope}]++};
@@ -99,6 +107,10 @@ int ImguiContext::add(Drawn::Kind kind, Rect rect, const ImguiContent& content, 
 }
 
 bool ImguiContext::clicked(const Item& item) {
+  if (_keyClick && *_keyClick == item.id) {
+    _keyClick.reset();
+    return true;
+  }
   if (!_active || !(_active->id == item.id)) return false;
   _activeSeen = true;
   const ImguiPointers::Pointer* p = _pointers.find(_active->pointer);
@@ -153,7 +165,65 @@ void ImguiContext::end() {
       }
     }
   }
+  updateFocus();
   resolveStates();
+}
+
+void ImguiContext::updateFocus() {
+  if (_pointers.pointing) _focusShowing = false;
+  _keyClick.reset();  // a key click its widget did not come back for is dropped
+  _focusRing.reset();
+
+  std::vector<ImguiWidgetId> ids;
+  std::vector<Rect> rects;
+  for (const Item& item : _items) {
+    if (!interactive(item.kind) || !item.navigable) continue;
+    const Rect r = intersect(item.clip, item.rect);
+    const Vec2 c{r.x + r.w / 2, r.y + r.h / 2};
+    if (r.w <= 0 || r.h <= 0 || pressTarget(c) != item.id) continue;  // covered, or clipped away
+    ids.push_back(item.id);
+    rects.push_back(r);
+  }
+  const std::vector<size_t> order = readingOrder(rects);
+  auto indexOf = [&](const std::optional<ImguiWidgetId>& id) -> std::optional<size_t> {
+    for (size_t i = 0; id && i < ids.size(); ++i) {
+      if (ids[i] == *id) return i;
+    }
+    return std::nullopt;
+  };
+  auto first = [&]() -> std::optional<ImguiWidgetId> {
+    if (order.empty()) return std::nullopt;
+    return ids[order.front()];
+  };
+
+  std::optional<size_t> at = indexOf(_focus);
+  const bool jumped = !at && _focus;
+  if (!at) {
+    // The focused widget is gone (another window): land on the first.
+    _focus = _focusShowing ? first() : std::nullopt;
+    at = indexOf(_focus);
+  }
+  const bool keyUsed = _pointers.focusMove != Input::FocusMove::None || _pointers.submit;
+  if (jumped) {
+    // The key was meant for the widget that went away.
+  } else if (keyUsed && (!_focusShowing || !at)) {
+    _focusShowing = true;
+    _focus = first();
+    at = indexOf(_focus);
+  } else if (keyUsed && _pointers.focusMove != Input::FocusMove::None) {
+    if (auto next = focusTarget(rects, *at, _pointers.focusMove)) {
+      _focus = ids[*next];
+      at = next;
+    }
+  } else if (keyUsed) {
+    _keyClick = _focus;
+  }
+  if (_focusShowing && at) _focusRing = rects[*at];
+}
+
+std::optional<ImguiWidgetId> ImguiContext::focusedWidget() const {
+  if (!_focusShowing) return std::nullopt;
+  return _focus;
 }
 
 void ImguiContext::order() {
@@ -204,7 +274,8 @@ void ImguiContext::resolveStates() {
   for (Item& item : _items) {
     if (!interactive(item.kind)) continue;
     const bool active = _active && _active->id == item.id;
-    const bool hover = hot && *hot == item.id && (!_active || active);
+    const bool focused = _focusRing && _focus && *_focus == item.id;
+    const bool hover = (hot && *hot == item.id && (!_active || active)) || focused;
     if (active)
       item.state = item.on ? ImguiWidgetState::OnActive : ImguiWidgetState::Active;
     else if (hover)
@@ -251,6 +322,16 @@ void ImguiContext::draw(RenderBackend& backend) const {
     }
   }
   clipTo(std::nullopt);
+  if (_focusRing) {
+    const float gap = kRingGap + kRingWidth;
+    const Rect outer =
+        scale.apply({_focusRing->x - gap, _focusRing->y - gap, _focusRing->w + 2 * gap, _focusRing->h + 2 * gap});
+    const Rect unit = scale.apply({0, 0, kRingWidth, kRingWidth});
+    backend.fillRect({outer.x, outer.y, outer.w, unit.h}, kRingColor);
+    backend.fillRect({outer.x, outer.y + outer.h - unit.h, outer.w, unit.h}, kRingColor);
+    backend.fillRect({outer.x, outer.y + unit.h, unit.w, outer.h - 2 * unit.h}, kRingColor);
+    backend.fillRect({outer.x + outer.w - unit.w, outer.y + unit.h, unit.w, outer.h - 2 * unit.h}, kRingColor);
+  }
 }
 
 std::vector<ImguiContext::Drawn> ImguiContext::drawn() const {

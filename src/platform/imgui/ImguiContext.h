@@ -71,6 +71,11 @@ struct ImguiWidgetId {
 // button. A click completes when the pointer that pressed goes up inside the
 // widget (and inside its window); the widget reports it on that pass. The
 // mouse's left button and every finger count.
+//
+// Keyboard and gamepad: the arrows, d-pad, stick and Tab move a focus among
+// the buttons and toggles a press at their centre would reach; the first
+// key only shows it (drawn as the hover look and a ring), pointing hides it.
+// Return, Space or A click the focused widget, reported on the next pass.
 class ImguiContext {
  public:
   using WindowContent = std::function<void(int windowId)>;
@@ -109,6 +114,11 @@ class ImguiContext {
   bool useSkin(std::string_view name);
   ImguiSkin* findSkin(std::string_view name);
 
+  // Whether the buttons and toggles called from now on can take the
+  // keyboard focus (true at the start of each screen); an in-play control
+  // opts out so the arrow keys only steer.
+  void setNavigable(bool on) { _navigable = on; }
+
   // The current screen's depth.
   int depth() const { return _depth; }
   void setDepth(int depth) { _depth = depth; }
@@ -136,6 +146,8 @@ class ImguiContext {
   std::vector<Drawn> drawn() const;
   // The widget the pointer pressed and still holds, if any.
   std::optional<ImguiWidgetId> activeWidget() const;
+  // The widget the keyboard focus is on while it shows.
+  std::optional<ImguiWidgetId> focusedWidget() const;
 
  private:
   struct Item {
@@ -149,6 +161,7 @@ class ImguiContext {
     bool on = false;
     int depth = 0;    // the screen's, set when its part ends
     int parent = -1;  // the enclosing window's item
+    bool navigable = true;
     ImguiWidgetState state = ImguiWidgetState::Normal;
   };
   struct Frame {  // an open window
@@ -169,6 +182,7 @@ class ImguiContext {
   void order();
   bool within(const Item& item, const void* owner, int parent) const;
   std::optional<ImguiWidgetId> pressTarget(Vec2 point) const;
+  void updateFocus();
   void resolveStates();
 
   ImguiSkin _builtin;
@@ -179,6 +193,7 @@ class ImguiContext {
   const void* _owner = nullptr;
   size_t _screenStart = 0;  // the current screen's first item
   int _depth = 0;
+  bool _navigable = true;
   std::map<const void*, int> _screenDepths;
   std::vector<Frame> _frames;
   std::map<std::pair<const void*, int>, uint32_t> _ordinals;
@@ -186,6 +201,10 @@ class ImguiContext {
   std::vector<int> _drawOrder;
   std::optional<Active> _active;
   bool _activeSeen = false;
+  std::optional<ImguiWidgetId> _focus;
+  bool _focusShowing = false;
+  std::optional<ImguiWidgetId> _keyClick;  // clicks on the next pass
+  std::optional<Rect> _focusRing;          // screen pixels
 };
 
 }  // namespace bb

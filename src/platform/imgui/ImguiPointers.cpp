@@ -14,6 +14,9 @@ ImguiPointers ImguiPointers::from(const Input& input) {
   mouse.held = input.mouseButton(MouseButton::Left) || mouse.pressed || mouse.released;
   p.pointers.push_back(mouse);
   p.hover = mouse.position;
+  p.focusMove = input.focusMove();
+  p.submit = input.submitDown();
+  p.pointing = input.pointerActive();
 
   for (int i = 0; i < input.touchCount(); ++i) {
     const Touch& t = input.touch(i);

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/input/Input.h"
 
 namespace bb {
-
-class Input;
 
 // The pointers one interface pass sees: the mouse's left button and every
 // real finger (the touch the input makes from the held mouse button is left
@@ -24,6 +23,12 @@ struct ImguiPointers {
 
   std::vector<Pointer> pointers;  // the mouse first, then fingers in the order they began
   std::optional<Vec2> hover;      // the mouse position, for hover looks
+
+  // The keyboard's and gamepad's say in the pass: a focus move, a press of
+  // the focused widget, and whether the player pointed instead.
+  Input::FocusMove focusMove = Input::FocusMove::None;
+  bool submit = false;
+  bool pointing = false;
 
   static ImguiPointers from(const Input& input);
   const Pointer* find(int64_t id) const;

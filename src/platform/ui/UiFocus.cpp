@@ -1,10 +1,9 @@
 #include "platform/ui/UiFocus.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <vector>
 
+#include "platform/input/FocusNavigation.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/Button.h"
@@ -26,9 +25,11 @@ struct Candidate {
   Rect rect;  // screen pixels, y down
 };
 
+// In reading order.
 std::vector<Candidate> candidates(UiSystem& ui, std::span<Button* const> buttons) {
   const Screen screen = ui.screen();
   std::vector<Candidate> found;
+  std::vector<Rect> rects;
   for (Button* b : buttons) {
     if (!b || !b->live() || !b->interactable() || !b->navigable()) continue;
     const RectTransform* rect = b->rectTransform();
@@ -37,17 +38,14 @@ std::vector<Candidate> candidates(UiSystem& ui, std::span<Button* const> buttons
     const Vec2 c = centre(r);
     const bool onScreen = c.x >= 0 && c.y >= 0 && c.x < static_cast<float>(screen.width) &&
                           c.y < static_cast<float>(screen.height);
-    if (onScreen && ui.handlerAt(c) == b) found.push_back({b, r});
+    if (!onScreen || ui.handlerAt(c) != b) continue;
+    found.push_back({b, r});
+    rects.push_back(r);
   }
-  // Reading order: rows top to bottom (a row is centres within half a
-  // button's height), left to right within a row.
-  std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
-    const Vec2 ca = centre(a.rect), cb = centre(b.rect);
-    const float rowTolerance = std::min(a.rect.h, b.rect.h) / 2;
-    if (std::abs(ca.y - cb.y) > rowTolerance) return ca.y < cb.y;
-    return ca.x < cb.x;
-  });
-  return found;
+  std::vector<Candidate> ordered;
+  ordered.reserve(found.size());
+  for (size_t i : readingOrder(rects)) ordered.push_back(found[i]);
+  return ordered;
 }
 
 Button* defaultOf(const std::vector<Candidate>& found) {
@@ -55,48 +53,6 @@ Button* defaultOf(const std::vector<Candidate>& found) {
     if (c.button->defaultFocus()) return c.button;
   }
   return found.empty() ? nullptr : found.front().button;
-}
-
-// The nearest candidate in the direction of the move, preferring ones in
-// line with the current button: distance along the move plus twice the
-// distance across it. Null when there is none that way.
-Button* neighbour(const std::vector<Candidate>& found, const Candidate& from, Input::FocusMove move) {
-  const Vec2 origin = centre(from.rect);
-  Button* best = nullptr;
-  float bestScore = std::numeric_limits<float>::max();
-  for (const Candidate& c : found) {
-    if (c.button == from.button) continue;
-    const Vec2 d = centre(c.rect) - origin;
-    float along = 0, across = 0;
-    switch (move) {
-      case Input::FocusMove::Right:
-        along = d.x, across = d.y;
-        break;
-      case Input::FocusMove::Left:
-        along = -d.x, across = d.y;
-        break;
-      case Input::FocusMove::Down:
-        along = d.y, across = d.x;
-        break;
-      case Input::FocusMove::Up:
-        along = -d.y, across = d.x;
-        break;
-      default:
-        return nullptr;
-    }
-    if (along <= 1) continue;
-    const float score = along + 2 * std::abs(across);
-    if (score < bestScore) {
-      bestScore = score;
-      best = c.button;
-    }
-  }
-  return best;
-}
-
-Button* inReadingOrder(const std::vector<Candidate>& found, size_t current, bool forward) {
-  const size_t n = found.size();
-  return found[forward ? (current + 1) % n : (current + n - 1) % n].button;
 }
 
 }  // namespace
@@ -127,10 +83,12 @@ void UiFocus::update(const Input& input, UiSystem& ui, std::span<Button* const> 
     _focused = defaultOf(found);
     if (submit && _focused && _focused->defaultFocus()) _focused->click();
   } else if (keyboardUsed) {
-    if (move == Input::FocusMove::Next || move == Input::FocusMove::Previous) {
-      _focused = inReadingOrder(found, static_cast<size_t>(at - found.begin()), move == Input::FocusMove::Next);
-    } else if (move != Input::FocusMove::None) {
-      if (Button* next = neighbour(found, *at, move)) _focused = next;
+    if (move != Input::FocusMove::None) {
+      std::vector<Rect> rects;
+      for (const Candidate& c : found) rects.push_back(c.rect);
+      if (auto next = focusTarget(rects, static_cast<size_t>(at - found.begin()), move)) {
+        _focused = found[*next].button;
+      }
     } else {
       _focused->click();
     }
