@@ -1,6 +1,7 @@
 #include "play/CameraFollow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
@@ -64,10 +65,13 @@ void CameraFollow::shakeScreen(float dur, float mag) {
 
 // The offsets are taken from the field's centre, not from where the camera
 // stood; the last quarter fades the strength out, so a still camera always
-// ends a shake where the last after-frame step left it.
+// ends a shake where the last after-frame step left it. While it shakes the
+// camera zooms in by as much as it may stray, so the shaken view stays inside
+// the still one and never shows past the walls' outer edges.
 Routine CameraFollow::shake() {
   float elapsed = 0;
   const Vec3 start = _transform->position();
+  Camera* camera = gameObject().getComponent<Camera>();
   while (elapsed < duration) {
     elapsed += services().time.deltaTime;
     const float percentComplete = elapsed / duration;
@@ -76,9 +80,13 @@ Routine CameraFollow::shake() {
     const float x = (2 * random.value() - 1) * magnitude * damper;
     const float y = (2 * random.value() - 1) * magnitude * damper;
     _transform->setPosition({x, y, start.z});
+    if (camera && verticalSize > 0) {
+      camera->setOrthographicSize(std::max(verticalSize - std::abs(magnitude) * damper, verticalSize / 2));
+    }
     co_await nextFrame();
   }
   _transform->setPosition(OGoriginal);
+  if (camera && verticalSize > 0) camera->setOrthographicSize(verticalSize);
 }
 
 }  // namespace bb

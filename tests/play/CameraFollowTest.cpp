@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "play/PlayFixture.h"
@@ -80,6 +81,34 @@ TEST_F(Widescreen, AShakeStaysWithinItsStrengthThenFadesAndEndsWhereTheCameraWas
   EXPECT_EQ(camera->transform().position(), (Vec3{0, 0, -10}));
   EXPECT_EQ(follow->OGoriginal, (Vec3{0, 0, -10}));
 }
+
+// What a still camera shows of the field's frame (the walls' outer edges,
+// the top wall's top) is all a shaken one may show: it zooms in as it strays.
+void expectShakenViewInsideStillView(PlayFixture& f) {
+  f.open();
+  f.frames(1);
+  Camera& lens = *f.camera->getComponent<Camera>();
+  const float still = lens.orthographicSize();
+  const float aspect = static_cast<float>(f.services.screen.width) / static_cast<float>(f.services.screen.height);
+  const float stillHalfWidth = std::max(still * aspect, 17.2f);
+  f.follow->shakeScreen(0.6f, 0.5f);
+  for (int i = 0; i < 40; ++i) {
+    f.frames(1);
+    const Vec3 p = f.camera->transform().position();
+    const float size = lens.orthographicSize();
+    EXPECT_LE(std::abs(p.y) + size, still + 1e-4f) << "frame " << i;
+    EXPECT_LE(std::abs(p.x) + size * aspect, stillHalfWidth + 1e-4f) << "frame " << i;
+  }
+  EXPECT_EQ(lens.orthographicSize(), still);
+}
+
+struct Tall : ::testing::Test, PlayFixture {
+  Tall() : PlayFixture(2, {720, 1280}) {}
+  void SetUp() override { keepLevelRunning(); }
+};
+
+TEST_F(Widescreen, AShakenViewStaysInsideTheStillOne) { expectShakenViewInsideStillView(*this); }
+TEST_F(Tall, AShakenViewStaysInsideTheStillOne) { expectShakenViewInsideStillView(*this); }
 
 TEST_F(Widescreen, AShakeOfNoLengthPutsTheCameraBackAtOnce) {
   open();
