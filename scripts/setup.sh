@@ -8,6 +8,8 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev
   fonts-dejavu-core librsvg2-bin
+  # The text finds DejaVu Sans by name.
+  libfontconfig1-dev
   # Sounds are Ogg Vorbis: the generator encodes them, the engine reads their lengths.
   libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev

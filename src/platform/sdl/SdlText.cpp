@@ -4,23 +4,27 @@
 #include <SDL_ttf.h>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/FontFiles.h"
 #include "platform/sdl/SdlImage.h"
 
 namespace bb {
 namespace {
-// Where Debian's fonts-dejavu-core puts the fonts.
-constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+// The families asked of fontconfig (Debian's fonts-dejavu-core has them).
+struct FaceName {
+  const char* family;
+  bool bold;
+};
 
-const char* fileOf(FontFace face) {
+FaceName nameOf(FontFace face) {
   switch (face) {
     case FontFace::Sans:
-      return "DejaVuSans.ttf";
+      return {"DejaVu Sans", false};
     case FontFace::SansBold:
-      return "DejaVuSans-Bold.ttf";
+      return {"DejaVu Sans", true};
     case FontFace::Mono:
-      return "DejaVuSansMono.ttf";
+      return {"DejaVu Sans Mono", false};
   }
-  return "DejaVuSans.ttf";
+  return {"DejaVu Sans", false};
 }
 
 int wrappedAlign(TextAlign align) {
@@ -60,10 +64,18 @@ TTF_Font* SdlTextCache::font(FontFace face, int pixelSize, int outline) {
   const auto key = std::make_tuple(static_cast<int>(face), pixelSize, outline);
   auto it = _fonts.find(key);
   if (it != _fonts.end()) return it->second;
-  const std::string path = std::string(kFontFolder) + fileOf(face);
-  TTF_Font* opened = TTF_OpenFont(path.c_str(), pixelSize);
+  auto file = _files.find(static_cast<int>(face));
+  if (file == _files.end()) {
+    const FaceName name = nameOf(face);
+    file = _files.emplace(static_cast<int>(face), findFontFile(name.family, name.bold)).first;
+  }
+  const FontFile& found = file->second;
+  TTF_Font* opened = found.path.empty() ? nullptr : TTF_OpenFont(found.path.c_str(), pixelSize);
   if (!opened) {
-    if (!_reportedMissing) logProblem("cannot open font " + path + ": " + TTF_GetError());
+    if (!_reportedMissing) {
+      logProblem("text is unavailable: " +
+                 (found.path.empty() ? found.error : "cannot open font " + found.path + ": " + TTF_GetError()));
+    }
     _reportedMissing = true;
   } else {
     TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);

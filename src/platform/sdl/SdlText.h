@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/render/RenderTypes.h"
+#include "platform/sdl/FontFiles.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -65,6 +66,7 @@ class SdlTextCache {
   std::list<Cached> _lru;  // most recent first
   std::unordered_map<std::string, std::list<Cached>::iterator> _entries;
   std::map<std::tuple<int, int, int>, TTF_Font*> _fonts;  // (face, pixel size, outline)
+  std::map<int, FontFile> _files;                          // by face, looked up once
   bool _reportedMissing = false;
 };
 
