@@ -16,8 +16,8 @@ namespace bb {
 // Every field in declaration order (the state dump lists them so), and the
 // operations that buttons and delayed calls reach by name.
 void GameHUD::describe(ClassBuilder<GameHUD>& c) {
-  c.field("powerupsHardLimit", &GameHUD::powerupsHardLimit);
-  c.field("powerupsSoftLimit", &GameHUD::powerupsSoftLimit);
+  c.field("powerupsHardLimit", &GameHUD::powerupsHardLimit, {0, 1000});
+  c.field("powerupsSoftLimit", &GameHUD::powerupsSoftLimit, FieldRange::atLeast(1));
   c.field("touchControls", &GameHUD::touchControls);
   c.field("livesSprites", &GameHUD::livesSprites);
   c.field("livesImage", &GameHUD::livesImage);

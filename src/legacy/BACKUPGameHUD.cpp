@@ -48,8 +48,8 @@ BACKUPGameHUD::BACKUPGameHUD() : levelGoldScoreLimits(kTargetEntries, 0) {}
 // Every field in declaration order (the state dump lists them so) except
 // the rectangles, the score box content and the 64-bit score.
 void BACKUPGameHUD::describe(ClassBuilder<BACKUPGameHUD>& c) {
-  c.field("powerupsHardLimit", &BACKUPGameHUD::powerupsHardLimit)
-      .field("powerupsSoftLimit", &BACKUPGameHUD::powerupsSoftLimit)
+  c.field("powerupsHardLimit", &BACKUPGameHUD::powerupsHardLimit, {0, 1000})
+      .field("powerupsSoftLimit", &BACKUPGameHUD::powerupsSoftLimit, FieldRange::atLeast(1))
       .field("touchControls", &BACKUPGameHUD::touchControls)
       .field("player", &BACKUPGameHUD::player)
       .field("playerScript", &BACKUPGameHUD::playerScript)

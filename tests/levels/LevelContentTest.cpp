@@ -95,6 +95,31 @@ INSTANTIATE_TEST_SUITE_P(
                  "the brick at row 0, column 3 overlaps the brick at row 0, column 2"}),
     [](const ::testing::TestParamInfo<BadLevel>& param) { return std::string(param.param.what); });
 
+// Numbers the game cannot live with (a pool of 2^31 pickups, a countdown no
+// integer holds) are refused where the file gives them.
+TEST_F(LevelFileMistakes, NumbersOutsideWhatTheGameTakesAreRefused) {
+  const fs::path file = dir / "mine.json";
+  std::ofstream(file) << R"({ "grid": ["G"], "overrides": [
+      { "object": "HUD", "component": "GameHUD", "fields": { "powerupsHardLimit": 2147483647 } },
+      { "object": "HUD", "component": "GameHUD", "fields": { "powerupsHardLimit": -2147483648 } },
+      { "object": "HUD", "component": "GameHUD", "fields": { "powerupsSoftLimit": 0 } },
+      { "object": "Player", "component": "Player", "fields": { "_levelCountDownTimer": 1e30 } },
+      { "object": "Player", "component": "Player", "fields": { "playerY": 1e39 } } ] })";
+  ::testing::internal::CaptureStderr();
+  const int code = gameMain(
+      {"--content", kContent, "--headless", "--frames", "1", "--level-file", file.string(), "--as-level", "4"});
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  for (const std::string problem : {
+           "/overrides/0/fields/powerupsHardLimit: expected a whole number from 0 to 1000, got 2147483647",
+           "/overrides/1/fields/powerupsHardLimit: expected a whole number from 0 to 1000, got -2147483648",
+           "/overrides/2/fields/powerupsSoftLimit: expected a whole number of at least 1, got 0",
+           "/overrides/3/fields/_levelCountDownTimer: expected a number from 0 to 3600, got 1e+30",
+           "/overrides/4/fields/playerY: expected a number from -3.4e38 to 3.4e38, got 1e+39"}) {
+    EXPECT_NE(printed.find(file.string() + ": " + problem), std::string::npos) << problem << "\n" << printed;
+  }
+}
+
 // The rules the loader cannot see: what moving and spinning bricks may
 // meet. A mover turns only on steel and on green, red, yellow and purple
 // bricks (and walls); it slides past blue, white and black ones.

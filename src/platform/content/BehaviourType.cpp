@@ -1,18 +1,30 @@
 #include "platform/content/BehaviourType.h"
 
+#include <type_traits>
+
 #include "platform/core/Behaviour.h"
 
 namespace bb {
 namespace {
 
+// Numbers decode, then must lie in the field's range when it has one.
 template <class T>
-void decodeSlot(void* slot, const Value& v, LoadContext& context) {
-  T decoded{};
-  if (decodeIn(v, decoded, context)) *static_cast<T*>(slot) = std::move(decoded);
+bool decodeChecked(const Value& v, T& out, const FieldDesc& field, LoadContext& context) {
+  if (!decodeIn(v, out, context)) return false;
+  if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+    if (field.range) return checkRange(v, *field.range, std::is_integral_v<T>, context.problems());
+  }
+  return true;
 }
 
 template <class T>
-void decodeList(void* slot, const Value& v, LoadContext& context) {
+void decodeSlot(void* slot, const FieldDesc& field, const Value& v, LoadContext& context) {
+  T decoded{};
+  if (decodeChecked(v, decoded, field, context)) *static_cast<T*>(slot) = std::move(decoded);
+}
+
+template <class T>
+void decodeList(void* slot, const FieldDesc& field, const Value& v, LoadContext& context) {
   if (!v.isArray()) {
     context.problems().add(v, expected("an array", v));
     return;
@@ -21,7 +33,7 @@ void decodeList(void* slot, const Value& v, LoadContext& context) {
   bool ok = true;
   for (const Value& item : v.items()) {
     T decoded{};
-    ok = decodeIn(item, decoded, context) && ok;
+    ok = decodeChecked(item, decoded, field, context) && ok;
     list.push_back(decoded);
   }
   if (ok) *static_cast<std::vector<T>*>(slot) = std::move(list);
@@ -79,35 +91,35 @@ void BehaviourType::setField(Component& component, const FieldDesc& field, const
   void* slot = field.address(component);
   switch (field.kind) {
     case FieldKind::Bool:
-      return decodeSlot<bool>(slot, v, context);
+      return decodeSlot<bool>(slot, field, v, context);
     case FieldKind::Int:
-      return decodeSlot<int32_t>(slot, v, context);
+      return decodeSlot<int32_t>(slot, field, v, context);
     case FieldKind::Float:
-      return decodeSlot<float>(slot, v, context);
+      return decodeSlot<float>(slot, field, v, context);
     case FieldKind::String:
-      return decodeSlot<std::string>(slot, v, context);
+      return decodeSlot<std::string>(slot, field, v, context);
     case FieldKind::Vec2:
-      return decodeSlot<Vec2>(slot, v, context);
+      return decodeSlot<Vec2>(slot, field, v, context);
     case FieldKind::Vec3:
-      return decodeSlot<Vec3>(slot, v, context);
+      return decodeSlot<Vec3>(slot, field, v, context);
     case FieldKind::Color:
-      return decodeSlot<Color>(slot, v, context);
+      return decodeSlot<Color>(slot, field, v, context);
     case FieldKind::IntList:
-      return decodeList<int32_t>(slot, v, context);
+      return decodeList<int32_t>(slot, field, v, context);
     case FieldKind::FloatList:
-      return decodeList<float>(slot, v, context);
+      return decodeList<float>(slot, field, v, context);
     case FieldKind::StringList:
-      return decodeList<std::string>(slot, v, context);
+      return decodeList<std::string>(slot, field, v, context);
     case FieldKind::ColorList:
-      return decodeList<Color>(slot, v, context);
+      return decodeList<Color>(slot, field, v, context);
     case FieldKind::Sprite:
-      return decodeSlot<Sprite*>(slot, v, context);
+      return decodeSlot<Sprite*>(slot, field, v, context);
     case FieldKind::SpriteList:
-      return decodeList<Sprite*>(slot, v, context);
+      return decodeList<Sprite*>(slot, field, v, context);
     case FieldKind::AudioClip:
-      return decodeSlot<AudioClip*>(slot, v, context);
+      return decodeSlot<AudioClip*>(slot, field, v, context);
     case FieldKind::AudioClipList:
-      return decodeList<AudioClip*>(slot, v, context);
+      return decodeList<AudioClip*>(slot, field, v, context);
     case FieldKind::Enum:
       return decodeEnum(slot, field, v, context);
     case FieldKind::Object:

@@ -73,6 +73,18 @@ class PlatformType final : public ComponentType {
       if (decodeIn(v, decoded, context)) (c.*setter)(std::move(decoded));
     });
   }
+  // A number field that content may only set within `range`.
+  template <class B, class V>
+  PlatformType& value(const char* field, void (B::*setter)(V), FieldRange range) {
+    static_assert(std::is_base_of_v<B, C> && std::is_arithmetic_v<std::remove_cvref_t<V>>);
+    using T = std::remove_cvref_t<V>;
+    return custom(field, [setter, range](C& c, const Value& v, LoadContext& context) {
+      T decoded{};
+      if (decodeIn(v, decoded, context) && checkRange(v, range, std::is_integral_v<T>, context.problems())) {
+        (c.*setter)(decoded);
+      }
+    });
+  }
   // An enum written by name; `names` in the enum's order.
   template <class B, class E>
   PlatformType& named(const char* field, void (B::*setter)(E), std::vector<std::string> names) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/content/DefReader.h"
 #include "platform/content/JsonReader.h"
@@ -28,8 +29,8 @@ bool isFile(const fs::path& path) {
 }
 
 template <class T>
-void append(std::vector<T>& to, const std::vector<T>& more) {
-  to.insert(to.end(), more.begin(), more.end());
+void append(std::vector<T>& to, std::vector<T>&& more) {
+  to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
 // The last "size" given to a BoxCollider2D of a template's root layers.
@@ -182,15 +183,15 @@ std::optional<SceneDef> ContentLibrary::readSceneFile(const std::string& file, P
     }
     std::optional<SceneDef> included = readSceneFile(path, problems, stack);
     if (!included) continue;
-    append(merged.objects, included->objects);
-    append(merged.overrides, included->overrides);
-    if (included->physics) merged.physics = included->physics;
-    if (included->level) merged.level = included->level;
+    append(merged.objects, std::move(included->objects));
+    append(merged.overrides, std::move(included->overrides));
+    if (included->physics) merged.physics = std::move(included->physics);
+    if (included->level) merged.level = std::move(included->level);
   }
   stack.pop_back();
-  append(merged.objects, own.objects);
-  append(merged.overrides, own.overrides);
-  if (own.physics) merged.physics = own.physics;
+  append(merged.objects, std::move(own.objects));
+  append(merged.overrides, std::move(own.overrides));
+  if (own.physics) merged.physics = std::move(own.physics);
   if (levelFile.isString()) {
     if (!isFile(_root / levelFile.asString())) {
       problems.add(levelFile, "no level file \"" + levelFile.asString() + "\"");

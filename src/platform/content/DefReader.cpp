@@ -21,10 +21,6 @@ bool isObject(const Value& v, Problems& problems) {
   return false;
 }
 
-Value emptyFieldsAt(const Value& owner) {
-  return Value::object(std::make_shared<const std::string>(owner.file()), owner.path() + "/fields");
-}
-
 }  // namespace
 
 ObjectDef DefReader::object(const Value& v, const std::string& defaultName) {
@@ -98,7 +94,6 @@ std::vector<ObjectDef> DefReader::objects(const Value& v) {
 ComponentDef DefReader::component(const Value& v) {
   ComponentDef def;
   def.at = v;
-  def.fields = emptyFieldsAt(v);
   if (!isObject(v, _problems)) return def;
   checkKeys(v, kComponentKeys, _problems);
   if (const Value* t = v.find("type")) {
@@ -116,7 +111,6 @@ OverrideDef DefReader::override(const Value& v, bool needsObject, const std::str
                                 const std::vector<std::string>& extraKeys) {
   OverrideDef def;
   def.at = v;
-  def.fields = emptyFieldsAt(v);
   def.component = defaultComponent;
   if (!isObject(v, _problems)) return def;
   std::vector<std::string> keys = kOverrideKeys;

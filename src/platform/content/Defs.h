@@ -18,7 +18,7 @@ namespace bb {
 // with its settings by name.
 struct ComponentDef {
   std::string type;
-  Value fields;  // an object; empty when the file gave none
+  Value fields;  // an object; null when the file gave none
   Value at;      // the component's node, for messages
 };
 

@@ -9,87 +9,87 @@
 namespace bb {
 namespace {
 
+// Deeper than any content the game has (the menu nests 16 levels); a file
+// nested deeper is refused before it costs more than its text.
+constexpr size_t kMaxDepth = 64;
+
 // Builds our tree straight from the parser's events, which keeps the file's
 // key order and lets us name duplicate keys.
 class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
  public:
   TreeBuilder(std::string_view text, const std::string& label, Problems& problems)
-      : _text(text), _file(std::make_shared<const std::string>(label)), _problems(problems) {}
+      : _text(text),
+        _document(std::make_shared<ValueDocument>(std::make_shared<const std::string>(label), std::string())),
+        _problems(problems) {}
 
   std::optional<Value> result() {
     if (_failed) return std::nullopt;
-    return std::move(_root);
+    return _document->root();
   }
 
-  bool null() override { return put(Value::null(_file, nextPath())); }
-  bool boolean(bool b) override { return put(Value::boolean(b, _file, nextPath())); }
-  bool number_integer(number_integer_t n) override {
-    return put(Value::number(static_cast<double>(n), _file, nextPath()));
-  }
-  bool number_unsigned(number_unsigned_t n) override {
-    return put(Value::number(static_cast<double>(n), _file, nextPath()));
-  }
-  bool number_float(number_float_t n, const string_t&) override { return put(Value::number(n, _file, nextPath())); }
-  bool string(string_t& s) override { return put(Value::string(std::move(s), _file, nextPath())); }
-  bool binary(binary_t&) override { return false; }  // JSON text has no binary values
-
-  bool start_object(std::size_t) override {
-    _open.push_back({Value::object(_file, nextPath()), {}});
+  bool null() override { return put(Value::Type::Null); }
+  bool boolean(bool b) override {
+    put(Value::Type::Bool);
+    _document->setBool(b);
     return true;
   }
+  bool number_integer(number_integer_t n) override { return number(static_cast<double>(n)); }
+  bool number_unsigned(number_unsigned_t n) override { return number(static_cast<double>(n)); }
+  bool number_float(number_float_t n, const string_t&) override { return number(n); }
+  bool string(string_t& s) override {
+    put(Value::Type::String);
+    _document->setText(std::move(s));
+    return true;
+  }
+  bool binary(binary_t&) override { return false; }  // JSON text has no binary values
+
+  bool start_object(std::size_t) override { return open(Value::Type::Object); }
   bool key(string_t& k) override {
-    Open& top = _open.back();
-    if (top.value.find(k)) {
-      _problems.add(*_file, top.value.path() + "/" + pointerToken(k), "the key \"" + k + "\" appears twice");
+    if (_document->hasMember(k)) {
+      _problems.add(_document->file(), _document->nextPath(k), "the key \"" + k + "\" appears twice");
       _failed = true;
     }
-    top.key = k;
+    _key = std::move(k);
     return true;
   }
   bool end_object() override { return close(); }
-  bool start_array(std::size_t) override {
-    _open.push_back({Value::array(_file, nextPath()), {}});
-    return true;
-  }
+  bool start_array(std::size_t) override { return open(Value::Type::Array); }
   bool end_array() override { return close(); }
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
-    _problems.add(*_file, lineAndColumn(position), cleanMessage(ex.what()));
+    _problems.add(_document->file(), lineAndColumn(position), cleanMessage(ex.what()));
     _failed = true;
     return false;
   }
 
  private:
-  struct Open {
-    Value value;
-    std::string key;
-  };
-
-  std::string nextPath() const {
-    if (_open.empty()) return {};
-    const Open& top = _open.back();
-    if (top.value.isArray()) return top.value.path() + "/" + std::to_string(top.value.size());
-    return top.value.path() + "/" + pointerToken(top.key);
-  }
-
-  bool put(Value v) {
-    if (_open.empty()) {
-      _root = std::move(v);
-      return true;
-    }
-    Open& top = _open.back();
-    if (top.value.isArray())
-      top.value.append(std::move(v));
-    else
-      top.value.set(top.key, std::move(v));
+  bool put(Value::Type type) {
+    _document->add(type, _key);
     return true;
   }
 
-  bool close() {
-    Value done = std::move(_open.back().value);
-    _open.pop_back();
-    return put(std::move(done));
+  bool number(double n) {
+    put(Value::Type::Number);
+    _document->setNumber(n);
+    return true;
   }
+
+  bool open(Value::Type type) {
+    if (_document->depth() >= kMaxDepth) {
+      _problems.add(_document->file(), where(_document->nextPath(_key)),
+                    "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+      _failed = true;
+      return false;  // stops the parser: nothing deeper is read
+    }
+    return put(type);
+  }
+
+  bool close() {
+    _document->close();
+    return true;
+  }
+
+  static std::string where(std::string path) { return path.empty() ? "/" : path; }
 
   // The parser counts bytes read; the offending character is the last one.
   std::string lineAndColumn(std::size_t position) const {
@@ -118,10 +118,9 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
   }
 
   std::string_view _text;
-  std::shared_ptr<const std::string> _file;
+  std::shared_ptr<ValueDocument> _document;
   Problems& _problems;
-  std::vector<Open> _open;
-  Value _root;
+  std::string _key;  // of the next member of the open object
   bool _failed = false;
 };
 

@@ -1,7 +1,5 @@
 #include "platform/content/Problems.h"
 
-#include <algorithm>
-
 namespace bb {
 
 void Problems::add(const Value& at, std::string_view problem) { add(at.file(), at.where(), problem); }
@@ -10,14 +8,23 @@ void Problems::add(std::string_view file, std::string_view where, std::string_vi
   std::string line;
   line.reserve(file.size() + where.size() + problem.size() + 4);
   line.append(file).append(": ").append(where).append(": ").append(problem);
-  // The same mistake reached twice (a template placed many times) is said once.
-  if (std::find(_lines.begin(), _lines.end(), line) == _lines.end()) _lines.push_back(std::move(line));
+  keep(std::move(line));
 }
 
 void Problems::append(const std::vector<std::string>& more) {
-  for (const std::string& line : more) {
-    if (std::find(_lines.begin(), _lines.end(), line) == _lines.end()) _lines.push_back(line);
-  }
+  for (const std::string& line : more) keep(line);
+}
+
+// The same mistake reached twice (a template placed many times) is said once.
+void Problems::keep(std::string line) {
+  if (_seen.insert(line).second) _lines.push_back(std::move(line));
+}
+
+std::vector<std::string> Problems::take() {
+  std::vector<std::string> lines = std::move(_lines);
+  _lines.clear();
+  _seen.clear();
+  return lines;
 }
 
 std::string expected(std::string_view what, const Value& got) {

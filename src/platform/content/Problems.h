@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/content/Value.h"
@@ -20,10 +21,13 @@ class Problems {
   bool empty() const { return _lines.empty(); }
   size_t count() const { return _lines.size(); }
   const std::vector<std::string>& lines() const { return _lines; }
-  std::vector<std::string> take() { return std::move(_lines); }
+  std::vector<std::string> take();
 
  private:
+  void keep(std::string line);
   std::vector<std::string> _lines;
+  std::unordered_set<std::string> _seen;  // a file with thousands of problems stays fast
+
 };
 
 // "expected a number, got \"x\"", the most common message.

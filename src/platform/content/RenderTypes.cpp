@@ -10,6 +10,8 @@ namespace bb {
 namespace {
 
 const std::vector<std::string> kBlendNames = {"alpha", "additive"};
+// Each emitter allocates its whole pool up front.
+constexpr FieldRange kParticleCounts{0, 1000};
 
 template <class C>
 void describeRenderer(PlatformType<C>& type) {
@@ -19,7 +21,8 @@ void describeRenderer(PlatformType<C>& type) {
 // A number (min = max) or [min, max].
 bool decodeRange(const Value& v, FloatRange& out, Problems& problems) {
   if (v.isNumber()) {
-    out.min = out.max = static_cast<float>(v.asNumber());
+    if (!decode(v, out.min, problems)) return false;
+    out.max = out.min;
     return true;
   }
   Vec2 pair;
@@ -150,7 +153,7 @@ void describeRenderTypes(ComponentTypes& types) {
       .value("shapeAngle", &ParticleSystem::setShapeAngle)
       .value("shapeDirection", &ParticleSystem::setShapeDirection)
       .named("simulationSpace", &ParticleSystem::setSimulationSpace, {"world", "local"})
-      .value("maxParticles", &ParticleSystem::setMaxParticles)
+      .value("maxParticles", &ParticleSystem::setMaxParticles, kParticleCounts)
       .value("sprite", &ParticleSystem::setSprite)
       .named("blend", &ParticleSystem::setBlend, kBlendNames);
 
@@ -166,7 +169,7 @@ void describeRenderTypes(ComponentTypes& types) {
       .value("worldVelocity", &LegacyEmitter::setWorldVelocity)
       .value("randomVelocity", &LegacyEmitter::setRandomVelocity)
       .value("emitterVelocityScale", &LegacyEmitter::setEmitterVelocityScale)
-      .value("maxParticles", &LegacyEmitter::setMaxParticles)
+      .value("maxParticles", &LegacyEmitter::setMaxParticles, kParticleCounts)
       .value("sprite", &LegacyEmitter::setSprite)
       .named("blend", &LegacyEmitter::setBlend, kBlendNames);
 

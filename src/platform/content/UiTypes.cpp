@@ -93,7 +93,8 @@ bool keyValue(const Value& v, UiProperty property, Vec2& out, Problems& problems
       return decode(v, out, problems);
     case UiProperty::Scale:
       if (v.isNumber()) {
-        out = {static_cast<float>(v.asNumber()), static_cast<float>(v.asNumber())};
+        if (!decode(v, out.x, problems)) return false;
+        out.y = out.x;
         return true;
       }
       return decode(v, out, problems);

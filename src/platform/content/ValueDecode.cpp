@@ -2,10 +2,26 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <limits>
 
 namespace bb {
 namespace {
+
+// A double past a float's range would land in the game as an infinity.
+bool toFloat(const Value& v, float& out, Problems& problems) {
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  if (!v.isNumber()) {
+    problems.add(v, expected("a number", v));
+    return false;
+  }
+  if (v.asNumber() < -kLargest || v.asNumber() > kLargest) {
+    problems.add(v, expected("a number from -3.4e38 to 3.4e38", v));
+    return false;
+  }
+  out = static_cast<float>(v.asNumber());
+  return true;
+}
 
 bool numbers(const Value& v, size_t minCount, size_t maxCount, float* out, const char* what, Problems& problems) {
   if (!v.isArray() || v.size() < minCount || v.size() > maxCount) {
@@ -13,12 +29,7 @@ bool numbers(const Value& v, size_t minCount, size_t maxCount, float* out, const
     return false;
   }
   for (size_t i = 0; i < v.size(); ++i) {
-    const Value& item = v.items()[i];
-    if (!item.isNumber()) {
-      problems.add(item, expected("a number", item));
-      return false;
-    }
-    out[i] = static_cast<float>(item.asNumber());
+    if (!toFloat(v.items()[i], out[i], problems)) return false;
   }
   return true;
 }
@@ -80,14 +91,7 @@ bool decode(const Value& v, int32_t& out, Problems& problems) {
   return true;
 }
 
-bool decode(const Value& v, float& out, Problems& problems) {
-  if (!v.isNumber()) {
-    problems.add(v, expected("a number", v));
-    return false;
-  }
-  out = static_cast<float>(v.asNumber());
-  return true;
-}
+bool decode(const Value& v, float& out, Problems& problems) { return toFloat(v, out, problems); }
 
 bool decode(const Value& v, std::string& out, Problems& problems) {
   if (!v.isString()) {
@@ -132,7 +136,8 @@ bool decode(const Value& v, Color& out, Problems& problems) {
 
 bool decodeScale(const Value& v, Vec3& out, Problems& problems) {
   if (v.isNumber()) {
-    const float s = static_cast<float>(v.asNumber());
+    float s = 1;
+    if (!toFloat(v, s, problems)) return false;
     out = {s, s, s};
     return true;
   }
@@ -144,13 +149,29 @@ bool decodeScale(const Value& v, Vec3& out, Problems& problems) {
 
 bool decodeRotation(const Value& v, Vec3& out, Problems& problems) {
   if (v.isNumber()) {
-    out = {0, 0, static_cast<float>(v.asNumber())};
+    float z = 0;
+    if (!toFloat(v, z, problems)) return false;
+    out = {0, 0, z};
     return true;
   }
   float n[3];
   if (!numbers(v, 3, 3, n, "degrees about z or [x, y, z]", problems)) return false;
   out = {n[0], n[1], n[2]};
   return true;
+}
+
+bool checkRange(const Value& v, const FieldRange& range, bool whole, Problems& problems) {
+  if (range.contains(v.asNumber())) return true;
+  const auto text = [](double n) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", n);
+    return std::string(buffer);
+  };
+  const std::string kind = whole ? "a whole number" : "a number";
+  const std::string span = range.bounded() ? " from " + text(range.min) + " to " + text(range.max)
+                                           : " of at least " + text(range.min);
+  problems.add(v, expected(kind + span, v));
+  return false;
 }
 
 bool decodeName(const Value& v, const std::vector<std::string>& names, int32_t& out, Problems& problems) {

@@ -6,6 +6,7 @@
 
 #include "platform/content/Problems.h"
 #include "platform/content/Value.h"
+#include "platform/core/FieldRange.h"
 #include "platform/core/Math.h"
 
 namespace bb {
@@ -42,6 +43,10 @@ bool decode(const Value& v, std::vector<T>& out, Problems& problems) {
   if (ok) out = std::move(items);
   return ok;
 }
+
+// A decoded number checked against a field's range; false (reported at
+// the value) when outside. `whole` says how to name the number.
+bool checkRange(const Value& v, const FieldRange& range, bool whole, Problems& problems);
 
 // One of `names` (an enum written by name, in any case); the index in `out`.
 bool decodeName(const Value& v, const std::vector<std::string>& names, int32_t& out, Problems& problems);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/FieldRange.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
@@ -43,6 +45,7 @@ struct FieldDesc {
   std::function<void(void* slot, Component*)> assign;       // sets, or appends to a list
   std::function<void(void* slot)> clear;
   std::vector<std::string> enumNames;  // Enum fields, by value
+  std::optional<FieldRange> range;     // Int, Float and their lists: what content may set
 };
 
 struct MethodDesc {
@@ -153,6 +156,18 @@ class ClassBuilder {
     _info.fields.back().address = [part, member](Component& c) -> void* {
       return &((static_cast<T&>(c).*part).*member);
     };
+    return *this;
+  }
+
+  // A number field (or list of numbers) that content may only set within
+  // `range`.
+  template <class F>
+  ClassBuilder& field(const char* name, F T::*member, FieldRange range) {
+    static_assert(std::is_same_v<F, int32_t> || std::is_same_v<F, float> || std::is_same_v<F, std::vector<int32_t>> ||
+                      std::is_same_v<F, std::vector<float>>,
+                  "only number fields have a range");
+    field(name, member);
+    _info.fields.back().range = range;
     return *this;
   }
 

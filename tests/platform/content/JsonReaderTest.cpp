@@ -49,6 +49,44 @@ TEST(JsonReader, CommentsAreAllowed) {
   EXPECT_EQ(v->find("a")->asNumber(), 1);
 }
 
+// Sixty-four levels are what content may use; one more is refused at the
+// path where it starts, and a hostile file nested 100,000 deep is refused
+// as soon as the limit is reached, without building the rest.
+TEST(JsonReader, NestingIsBounded) {
+  const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  Problems problems;
+  EXPECT_TRUE(parseJson(nested(64), "t.json", problems));
+  EXPECT_TRUE(problems.empty());
+
+  std::string path;
+  for (int i = 0; i < 64; ++i) path += "/0";
+  for (size_t depth : {65u, 100000u}) {
+    Problems deep;
+    EXPECT_FALSE(parseJson(nested(depth), "t.json", deep)) << depth;
+    EXPECT_THAT(deep.lines(), ElementsAre("t.json: " + path + ": nested deeper than 64 levels")) << depth;
+  }
+}
+
+// JSON has no infinity; a number past a double's range must not become one.
+TEST(JsonReader, NumbersBeyondRangeAreRefused) {
+  Problems problems;
+  EXPECT_FALSE(parseJson(R"({"a": [1, -1e400]})", "t.json", problems));
+  EXPECT_THAT(problems.lines(), ElementsAre("t.json: line 1, column 16: number overflow parsing '-1e400'"));
+}
+
+// Copies of values are shared views of the file: they keep their place in it
+// after the parsed tree itself is gone.
+TEST(JsonReader, CopiedValuesKeepTheirPaths) {
+  Value copy;
+  {
+    Problems problems;
+    std::optional<Value> v = parseJson(R"({"objects": [{"name": "a"}, {"name": "b"}]})", "s.json", problems);
+    copy = v->find("objects")->items()[1];
+  }
+  EXPECT_EQ(copy.find("name")->where(), "/objects/1/name");
+  EXPECT_EQ(copy.file(), "s.json");
+}
+
 Value parsed(const std::string& text) {
   Problems problems;
   return *parseJson(text, "t.json", problems);
