@@ -24,6 +24,7 @@
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/SdlWindowDriver.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/store/StoreFile.h"
 
 namespace bb {
 namespace {
@@ -43,17 +44,46 @@ void printProblems(const std::vector<std::string>& problems) {
   for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
 }
 
-// The store of this run: the --store file, else the player's own (a
-// headless run without --store keeps its progress in memory only).
-std::unique_ptr<SettingsStore> openStore(const Options& o) {
-  if (!o.storePath.empty()) return std::make_unique<SettingsStore>(o.storePath);
-  if (o.headless) return std::make_unique<SettingsStore>();
+// The store file of this run: the --store file, else the player's own ("" for
+// a headless run without --store, which keeps its progress in memory only).
+std::string storePath(const Options& o) {
+  if (!o.storePath.empty() || o.headless) return o.storePath;
   const std::string folder = userDataFolder();
   if (folder.empty()) {
     logProblem("no data folder for this user: progress is kept for this session only");
-    return std::make_unique<SettingsStore>();
+    return {};
   }
-  return std::make_unique<SettingsStore>(folder + kStoreFileName);
+  return folder + kStoreFileName;
+}
+
+std::unique_ptr<SettingsStore> openStore(const Options& o) {
+  const StoreOrigin origin = o.storePath.empty() ? StoreOrigin::GameOwn : StoreOrigin::Named;
+  return std::make_unique<SettingsStore>(storePath(o), origin);
+}
+
+// Reads only: never creates, moves or writes anything, so it is safe on a
+// store that another copy of the game is using.
+int printStore(const Options& o) {
+  const std::string path = storePath(o);
+  StoreValues values;
+  std::string note;
+  if (!path.empty()) {
+    if (std::optional<std::string> failure = StoreFile::peek(path, values, note)) {
+      std::fprintf(stderr, "brickbreaker: cannot read settings file '%s': %s\n", path.c_str(), failure->c_str());
+      return 1;
+    }
+    if (!note.empty()) logProblem("settings file '" + path + "' " + note + "; shown as read");
+  }
+  std::printf("%s\n", storeJson(values).c_str());
+  return 0;
+}
+
+// A run whose progress did not reach the disk did not go as asked: the last
+// failed save gets one more try before the run says so.
+int withFinalSave(int code, SettingsStore& store) {
+  if (store.retryFailedSave()) return code;
+  logProblem("the progress of this run could not be saved to '" + store.path() + "'");
+  return code == 0 ? 1 : code;
 }
 
 }  // namespace
@@ -71,12 +101,7 @@ int gameMain(const std::vector<std::string>& args) {
     return 0;
   }
 
-  if (o.printStore) {
-    // Reads only: nothing is written unless the file had to be moved aside.
-    auto store = openStore(o);
-    std::printf("%s\n", storeJson(*store).c_str());
-    return 0;
-  }
+  if (o.printStore) return printStore(o);
 
   registerGameClasses();
   const ContentLocation where = locateContent(executableFolder(), o.contentRoot);
@@ -128,6 +153,7 @@ int gameMain(const std::vector<std::string>& args) {
     return skin;
   });
   auto store = openStore(o);
+  if (store->refused()) return 2;
   Engine engine(scenes, content.assets(), *store, o.seed);
   engine.setSkins(skins);
   if (o.headless) {
@@ -136,7 +162,7 @@ int gameMain(const std::vector<std::string>& args) {
     engine.setScreen({o.screenshotWidth, o.screenshotHeight});
     const int code = engine.start(startIndex) ? runHeadless(engine, audio, o, script ? &*script : nullptr) : 1;
     engine.shutdown();
-    return code;
+    return withFinalSave(code, *store);
   }
 
   SdlMixerAudioDevice audio;
@@ -150,7 +176,7 @@ int gameMain(const std::vector<std::string>& args) {
   if (o.frames) window.frames = *o.frames;
   const int code = engine.start(startIndex) ? runWindow(engine, window) : 1;
   engine.shutdown();
-  return code;
+  return withFinalSave(code, *store);
 }
 
 }  // namespace bb

@@ -16,8 +16,12 @@
 namespace bb {
 namespace {
 
-constexpr int kKills = 30;
+constexpr int kQuickKills = 30;
+constexpr int kSlowKills = 500;
 constexpr int kMaxDelayUs = 20000;
+// Each round lets the player finish up to this many completions before the
+// random delay, so the kills land among real saves however slow the disk.
+constexpr int kMaxCompletionsBeforeDelay = 3;
 
 // The i-th completion of an endless, repeatable stretch of play. Each level is
 // played twice, so every other completion unlocks a level for the first time
@@ -49,6 +53,15 @@ int completionsIn(const SettingsStore& store) {
   }
 }
 
+// Blocks until the child reported `count` more completions (or died).
+int awaitReports(int readFd, int count, int fallback) {
+  int done = 0;
+  for (int i = 0; i < count && read(readFd, &done, sizeof done) == sizeof done; ++i) {
+    fallback = done;
+  }
+  return fallback;
+}
+
 int lastReported(int readFd, int fallback) {
   int done = 0;
   while (read(readFd, &done, sizeof done) == sizeof done) {
@@ -70,49 +83,58 @@ class CompletionCrash : public ::testing::Test {
   }
   std::string file() const { return (_dir / "progress.db").string(); }
 
+  // A save in the middle of the bookkeeping would leave, say, the next level
+  // unlocked without the finish counted; the replay below would not match it.
+  void killRepeatedly(int kills) {
+    std::mt19937 random(4127);
+    std::uniform_int_distribution<int> delayUs(0, kMaxDelayUs);
+    std::uniform_int_distribution<int> completionsFirst(0, kMaxCompletionsBeforeDelay);
+    int reported = 0;
+    SettingsStore replay;
+    int replayed = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+      int fds[2];
+      ASSERT_EQ(pipe(fds), 0);
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(fds[0]);
+        runPlayer(file(), fds[1]);
+      }
+      close(fds[1]);
+      reported = awaitReports(fds[0], completionsFirst(random), reported);
+      std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+      ::kill(child, SIGKILL);
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFSIGNALED(status)) << "the player stopped on its own at kill " << kill;
+      reported = lastReported(fds[0], reported);
+      close(fds[0]);
+
+      const SettingsStore stored(file());
+      const int done = completionsIn(stored);
+      // A completion that returned is on disk; the one in flight may be too.
+      ASSERT_TRUE(done == reported || done == reported + 1)
+          << "kill " << kill << ": found " << done << ", last reported " << reported;
+      // Progress only grows, so the replay only ever needs the new completions.
+      for (; replayed < done; ++replayed) {
+        recordCompletion(replay, runAt(replayed));
+      }
+      ASSERT_EQ(test::listing(stored), test::listing(replay)) << "kill " << kill << " after " << done;
+      reported = done;
+    }
+    // Guards the test itself: the kills must have landed among real saves.
+    EXPECT_GT(reported, kills);
+  }
+
  private:
   std::filesystem::path _dir;
 };
 
-// A save in the middle of the bookkeeping would leave, say, the next level
-// unlocked without the finish counted; the replay below would not match it.
-TEST_F(CompletionCrash, AKilledGameKeepsWholeCompletionsOnly) {
-  std::mt19937 random(4127);
-  std::uniform_int_distribution<int> delayUs(0, kMaxDelayUs);
-  int reported = 0;
-  for (int kill = 0; kill < kKills; ++kill) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      runPlayer(file(), fds[1]);
-    }
-    close(fds[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the player stopped on its own at kill " << kill;
-    reported = lastReported(fds[0], reported);
-    close(fds[0]);
+TEST_F(CompletionCrash, AKilledGameKeepsWholeCompletionsOnly) { killRepeatedly(kQuickKills); }
 
-    const SettingsStore stored(file());
-    const int done = completionsIn(stored);
-    // A completion that returned is on disk; the one in flight may be too.
-    ASSERT_TRUE(done == reported || done == reported + 1)
-        << "kill " << kill << ": found " << done << ", last reported " << reported;
-    SettingsStore replay;
-    for (int i = 0; i < done; ++i) {
-      recordCompletion(replay, runAt(i));
-    }
-    ASSERT_EQ(test::listing(stored), test::listing(replay)) << "kill " << kill << " after " << done;
-    reported = done;
-  }
-  // Guards the test itself: the kills must have landed among real saves.
-  EXPECT_GT(reported, kKills);
-}
+// The same at scale, for the slow run.
+TEST_F(CompletionCrash, DISABLED_FiveHundredKillsKeepWholeCompletionsOnly) { killRepeatedly(kSlowKills); }
 
 }  // namespace
 }  // namespace bb

@@ -114,11 +114,16 @@ Json objectJson(GameObject& object) {
   return o;
 }
 
-Json storeObject(const SettingsStore& store) {
+Json storeObject(const StoreValues& values) {
   Json s = Json::object();
-  for (const auto& e : store.entries()) s[e.key] = e.isText ? Json(e.textValue) : Json(e.intValue);
+  for (const auto& [key, value] : values) s[key] = std::visit([](const auto& v) { return Json(v); }, value);
   return s;
 }
+
+// The store hands out valid UTF-8 only, but names and texts from content and
+// scripts reach the dump too: an odd byte shows as U+FFFD instead of
+// aborting the whole dump.
+std::string dumpText(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace
 
@@ -128,7 +133,7 @@ std::string objectPath(const GameObject& object) {
   return path;
 }
 
-std::string storeJson(const SettingsStore& store) { return storeObject(store).dump(2); }
+std::string storeJson(const StoreValues& values) { return dumpText(storeObject(values)); }
 
 std::string stateDumpJson(Engine& engine, const std::vector<PlayedSound>& sounds) {
   Services& services = engine.services();
@@ -160,8 +165,8 @@ std::string stateDumpJson(Engine& engine, const std::vector<PlayedSound>& sounds
   for (const auto& w : engine.waits()) waits.push_back({{"frame", w.frame}, {"milliseconds", w.milliseconds}});
   root["waits"] = std::move(waits);
   root["quit"] = engine.quitRequested();
-  if (services.store) root["store"] = storeObject(*services.store);
-  return root.dump(2);
+  if (services.store) root["store"] = storeObject(services.store->values());
+  return dumpText(root);
 }
 
 }  // namespace bb

@@ -2,11 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/StoreValues.h"
+
 namespace bb {
 
 class Engine;
 class GameObject;
-class SettingsStore;
 
 // One sound the game played, with the behaviour field of its audio source
 // (e.g. "plink2"; empty when no behaviour names the source).
@@ -20,8 +21,8 @@ struct PlayedSound {
 
 // The JSON written by --dump (format in docs/headless.md).
 std::string stateDumpJson(Engine& engine, const std::vector<PlayedSound>& sounds);
-// The store as a JSON object of key: value, for --print-store and the dump.
-std::string storeJson(const SettingsStore& store);
+// The store's values as a JSON object of key: value, for --print-store.
+std::string storeJson(const StoreValues& values);
 // "Parent/Child" names from the root.
 std::string objectPath(const GameObject& object);
 

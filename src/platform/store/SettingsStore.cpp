@@ -4,14 +4,18 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/StoreFile.h"
+#include "platform/store/ValidUtf8.h"
 
 namespace bb {
 
 SettingsStore::SettingsStore() = default;
 
-SettingsStore::SettingsStore(std::string path) : _path(std::move(path)) {
+SettingsStore::SettingsStore(std::string path, StoreOrigin origin) : _path(std::move(path)) {
   if (!_path.empty()) {
-    _file = StoreFile::open(_path, _values);
+    StoreOpening opening = StoreFile::open(_path, origin, _values);
+    _file = std::move(opening.file);
+    _access = opening.access;
+    _notWritten = std::move(opening.why);
   }
 }
 
@@ -41,7 +45,12 @@ std::string SettingsStore::getString(const std::string& key) const {
 
 void SettingsStore::setInt(const std::string& key, int32_t value) { set(key, value); }
 
-void SettingsStore::setString(const std::string& key, std::string value) { set(key, std::move(value)); }
+void SettingsStore::setString(const std::string& key, std::string value) {
+  if (replaceInvalidUtf8(value)) {
+    logProblem("setting '" + key + "': replaced invalid UTF-8 in its text");
+  }
+  set(key, std::move(value));
+}
 
 void SettingsStore::set(const std::string& key, StoreValue value) {
   // Rewriting an unchanged value would only cost a row write at the next save.
@@ -65,24 +74,49 @@ void SettingsStore::deleteAll() {
 }
 
 bool SettingsStore::save() {
-  if (!_path.empty()) {
-    if (!_file) {
-      logProblem("cannot save settings to '" + _path + "': the file could not be opened; the changes are kept");
+  const bool pending = _wipePending || !_changed.empty();
+  if (!_path.empty() && pending) {
+    if (!_file && (_access != StoreAccess::Retrying || !reconnect())) {
+      logProblem("cannot save settings to '" + _path + "' (" + _notWritten + "); the changes are kept");
+      _lastSaveFailed = true;
       return false;
     }
-    if (_wipePending || !_changed.empty()) {
-      if (std::optional<std::string> failure = _file->write(_wipePending, _changed, _values)) {
-        logProblem("cannot save settings to '" + _path + "' (" + *failure +
-                   "); the changes are kept for the next save");
-        return false;
-      }
+    if (std::optional<std::string> failure = _file->write(_wipePending, _changed, _values)) {
+      logProblem("cannot save settings to '" + _path + "' (" + *failure +
+                 "); the changes are kept for the next save");
+      _lastSaveFailed = true;
+      return false;
     }
   }
   _changed.clear();
   _wipePending = false;
+  _lastSaveFailed = false;
   ++_saveCount;
   return true;
 }
+
+bool SettingsStore::reconnect() {
+  bool fresh = false;
+  std::string failure;
+  _file = StoreFile::reconnect(_path, fresh, failure);
+  if (!_file) {
+    _notWritten = failure;
+    return false;
+  }
+  _access = StoreAccess::Writable;
+  // Everything in memory came from the file or was changed since; a file
+  // that is fresh now (it was missing) needs all of it.
+  if (fresh) {
+    for (const auto& [key, value] : _values) {
+      _changed.insert(key);
+    }
+  }
+  return true;
+}
+
+bool SettingsStore::retryFailedSave() { return !_lastSaveFailed || save(); }
+
+bool SettingsStore::refused() const { return _access == StoreAccess::Refused; }
 
 std::vector<SettingsStore::Entry> SettingsStore::entries() const {
   std::vector<Entry> list;

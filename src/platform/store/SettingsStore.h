@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/StoreAccess.h"
 #include "platform/store/StoreValues.h"
 
 namespace bb {
@@ -18,11 +19,16 @@ class SettingsStore {
  public:
   // A store that lives only in memory (tests, headless runs without --store).
   SettingsStore();
-  // Opens or creates the file (and its missing folders). A file that cannot
-  // be read as a store is moved aside to "<path>.corrupt-<YYYYmmdd-HHMMSS>",
-  // reported through logProblem, and replaced by a fresh empty store. An
-  // empty path gives a memory store.
-  explicit SettingsStore(std::string path);
+  // Opens or creates the file (and its missing folders); an empty path gives
+  // a memory store. Only a store proven damaged is moved aside (to
+  // "<path>.corrupt-<YYYYmmdd-HHMMSS>") and replaced by a fresh one. A
+  // passing fault (full disk, no file descriptors, a lock) leaves the file
+  // alone: the progress that could be read is used and saves try again, or
+  // nothing is saved this session. A newer version's file is only read. A
+  // path that is no store (a directory, a FIFO, another program's file; at
+  // the game's own path only directories and devices) is refused().
+  // Everything but a plain success is reported through logProblem.
+  explicit SettingsStore(std::string path, StoreOrigin origin = StoreOrigin::Named);
   // Closes without saving: unsaved changes are dropped on purpose, so only
   // explicit save points reach the disk.
   ~SettingsStore();
@@ -43,6 +49,11 @@ class SettingsStore {
   // keys) in one transaction. On failure reports through logProblem, keeps
   // the changes pending for the next save and returns false.
   bool save();
+  // For the end of a run: when the last save failed, tries once more.
+  // False if changes of a failed save still could not be written.
+  bool retryFailedSave();
+  // The path is not a store this program may use; it was left untouched.
+  bool refused() const;
 
   struct Entry {
     std::string key;
@@ -52,6 +63,7 @@ class SettingsStore {
   };
   // Sorted by key: for --print-store and state dumps.
   std::vector<Entry> entries() const;
+  const StoreValues& values() const { return _values; }
   // "" for a memory store.
   const std::string& path() const;
   // Successful saves so far, memory stores included, so tests can check
@@ -60,13 +72,17 @@ class SettingsStore {
 
  private:
   void set(const std::string& key, StoreValue value);
+  bool reconnect();
 
   std::string _path;
-  std::unique_ptr<StoreFile> _file;  // null for a memory store or a file that could not be opened
+  std::unique_ptr<StoreFile> _file;  // null for a memory store or a file that is not written now
+  StoreAccess _access = StoreAccess::Writable;
+  std::string _notWritten;  // why the file is not written, unless it is
   StoreValues _values;
   StoreKeys _changed;         // keys to upsert (present in _values) or delete (absent)
   bool _wipePending = false;  // deleteAll() since the last save: clear the table first
   int64_t _saveCount = 0;
+  bool _lastSaveFailed = false;
 };
 
 }  // namespace bb

@@ -2,7 +2,31 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+
 namespace bb {
+namespace {
+
+// SQLite only takes its open options through a URI, where '?', '#' and '%'
+// in the path would be read as syntax.
+std::string fileUri(const std::string& path) {
+  std::error_code error;
+  const std::string absolute = std::filesystem::absolute(path, error).string();
+  std::string uri = "file://";
+  for (const char c : error ? path : absolute) {
+    if (c == '?' || c == '#' || c == '%') {
+      constexpr const char* kHex = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
+}  // namespace
 
 SqliteDatabase::~SqliteDatabase() { sqlite3_close(_db); }
 
@@ -10,6 +34,13 @@ int SqliteDatabase::open(const std::string& path) {
   sqlite3_close(_db);
   _db = nullptr;
   return sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+}
+
+int SqliteDatabase::openReadOnly(const std::string& path, bool immutable) {
+  sqlite3_close(_db);
+  _db = nullptr;
+  const std::string uri = fileUri(path) + (immutable ? "?immutable=1" : "?mode=ro");
+  return sqlite3_open_v2(uri.c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
 }
 
 int SqliteDatabase::exec(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr); }

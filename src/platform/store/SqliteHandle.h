@@ -20,6 +20,11 @@ class SqliteDatabase {
   // Read-write, created when missing. Returns the SQLite result code; the
   // connection is kept even on failure so errorMessage() can explain it.
   int open(const std::string& path);
+  // Read-only, never creating or changing anything next to the file. With
+  // `immutable` SQLite takes no locks and needs no lock index (-shm) either,
+  // which is what still works on a full disk or a read-only medium; it also
+  // ignores the write-ahead log, so use it only when there is no log.
+  int openReadOnly(const std::string& path, bool immutable);
   // Runs fixed SQL without parameters or results (transactions, pragmas, DDL).
   int exec(const char* sql);
   // SQLite's own wording of the last failure on this connection.

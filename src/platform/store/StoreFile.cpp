@@ -2,16 +2,14 @@
 
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <limits>
 
 #include "platform/core/Log.h"
-#include "platform/store/MoveAside.h"
+#include "platform/store/StorePath.h"
+#include "platform/store/ValidUtf8.h"
 
 namespace bb {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Marks the file as ours: a foreign SQLite file has another (usually 0)
 // user_version and is not mistaken for an empty store.
@@ -32,63 +30,47 @@ constexpr const char* kUpsert =
 
 const std::string kSetVersion = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
 
-bool isLockContention(int result) {
-  const int primary = result & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
 bool fitsInt32(int64_t value) {
   return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
 }
 
 }  // namespace
 
-std::unique_ptr<StoreFile> StoreFile::open(const std::string& path, StoreValues& loaded) {
-  const std::string quoted = "settings file '" + path + "'";
-  std::error_code error;
-  if (fs::path parent = fs::path(path).parent_path(); !parent.empty()) {
-    fs::create_directories(parent, error);
-  }
-  if (error) {
-    logProblem("cannot create the folder of " + quoted + " (" + error.message() +
-               "); progress will not be saved this session");
-    return nullptr;
-  }
+StoreFile::~StoreFile() = default;
 
+std::unique_ptr<StoreFile> StoreFile::reconnect(const std::string& path, bool& fresh, std::string& failure) {
   std::unique_ptr<StoreFile> file(new StoreFile(path));
-  Problem problem = file->attach(loaded);
-  if (problem.damage == Damage::None) {
-    return file;
-  }
-  file->_db.keepLogOnClose();
-  file.reset();
-  loaded.clear();
-  // A locked file is somebody else's live store, and a missing one has
-  // nothing to move: neither is damage.
-  if (problem.damage == Damage::Locked || !fs::exists(fs::symlink_status(path, error))) {
-    logProblem("cannot open " + quoted + " (" + problem.what + "); progress will not be saved this session");
-    return nullptr;
-  }
-
-  const MoveAsideResult aside = moveAside(path);
-  if (aside.error) {
-    logProblem(quoted + " is not a readable store (" + problem.what + ") and could not be moved aside (" +
-               aside.error.message() + "); progress will not be saved this session");
-    return nullptr;
-  }
-  logProblem(quoted + " is not a readable store (" + problem.what + "); moved it to '" + aside.asidePath +
-             "' and started a fresh store");
-
-  file.reset(new StoreFile(path));
-  problem = file->attach(loaded);
-  if (problem.damage != Damage::None) {
-    logProblem("cannot start a fresh " + quoted + " (" + problem.what + "); progress will not be saved this session");
+  StoreValues ignored;  // the caller's memory is newer than the file
+  if (Problem problem = file->attach(ignored, fresh); problem.damage != Damage::None) {
+    file->_db.keepLogOnClose();
+    failure = problem.what;
     return nullptr;
   }
   return file;
 }
 
-StoreFile::Problem StoreFile::attach(StoreValues& loaded) {
+std::optional<std::string> StoreFile::peek(const std::string& path, StoreValues& loaded, std::string& note) {
+  const StorePathCheck check = inspectStorePath(path);
+  switch (check.kind) {
+    case StorePathKind::Missing:
+    case StorePathKind::Empty: return std::nullopt;
+    case StorePathKind::Database: break;
+    case StorePathKind::NotAFile: return "it is " + check.what + ", not a settings file";
+    case StorePathKind::OtherFile: return "not a settings file (" + check.what + ")";
+    case StorePathKind::Unreachable: return check.what;
+  }
+  StoreFile file(path);
+  const Problem problem = file.attachReadOnly(loaded);
+  if (problem.damage == Damage::Newer) {
+    note = problem.what;
+  } else if (problem.damage != Damage::None) {
+    loaded.clear();
+    return problem.what;
+  }
+  return std::nullopt;
+}
+
+StoreFile::Problem StoreFile::attach(StoreValues& loaded, bool& fresh) {
   if (_db.open(_path) != SQLITE_OK) {
     return readProblem("cannot open it");
   }
@@ -97,7 +79,7 @@ StoreFile::Problem StoreFile::attach(StoreValues& loaded) {
   // Everything before the journal pragmas only reads, so a failure there
   // says the file itself is bad (or busy). Failures after them are about
   // writing: the next save reports those, and the loaded progress stays.
-  bool fresh = false;
+  fresh = false;
   if (Problem problem = checkSchema(fresh); problem.damage != Damage::None) {
     return problem;
   }
@@ -124,6 +106,29 @@ StoreFile::Problem StoreFile::attach(StoreValues& loaded) {
   return {};
 }
 
+StoreFile::Problem StoreFile::attachReadOnly(StoreValues& loaded) {
+  // Without a log there is nothing an immutable read could miss, and it
+  // leaves no lock index or empty log behind; with one, the log's saves
+  // are part of the progress and only a locking reader sees them.
+  const bool immutable = !hasPendingLog(_path);
+  if (immutable && lockedAgainstReaders(_path)) {
+    return {Damage::Locked, "it is locked by another program"};
+  }
+  if (_db.openReadOnly(_path, immutable) != SQLITE_OK) {
+    return readProblem("cannot open it");
+  }
+  sqlite3_busy_timeout(_db.get(), kBusyTimeoutMs);
+  bool fresh = false;
+  Problem schema = checkSchema(fresh);
+  if (fresh || (schema.damage != Damage::None && schema.damage != Damage::Newer)) {
+    return schema;
+  }
+  if (Problem rows = load(loaded); rows.damage != Damage::None) {
+    return rows;
+  }
+  return schema;
+}
+
 StoreFile::Problem StoreFile::checkSchema(bool& fresh) {
   SqliteStatement version(_db, "PRAGMA user_version");
   if (version.step() != SQLITE_ROW) {
@@ -136,19 +141,24 @@ StoreFile::Problem StoreFile::checkSchema(bool& fresh) {
       return readProblem("cannot check it");
     }
     if (std::string verdict = check.columnText(0); verdict != "ok") {
-      return {Damage::Unreadable, "integrity check failed: " + verdict};
+      return {Damage::Corrupt, "integrity check failed: " + verdict};
     }
     return {};
   }
+  // A later version of the game may have changed the table: its file is
+  // read if the rows still fit, and never written or moved.
+  if (found > kSchemaVersion) {
+    return {Damage::Newer, "was written by a newer version of the game (schema " + std::to_string(found) + ")"};
+  }
   if (found != 0) {
-    return {Damage::Unreadable, "not a settings store: schema version " + std::to_string(found)};
+    return {Damage::Foreign, "not a settings store: schema version " + std::to_string(found)};
   }
   SqliteStatement tables(_db, "SELECT count(*) FROM sqlite_schema");
   if (tables.step() != SQLITE_ROW) {
     return readProblem("cannot list its tables");
   }
   if (tables.columnInt(0) != 0) {
-    return {Damage::Unreadable, "not a settings store: it holds other tables"};
+    return {Damage::Foreign, "not a settings store: it holds other tables"};
   }
   fresh = true;
   return {};
@@ -156,18 +166,28 @@ StoreFile::Problem StoreFile::checkSchema(bool& fresh) {
 
 StoreFile::Problem StoreFile::load(StoreValues& loaded) {
   SqliteStatement rows(_db, "SELECT key, kind, ivalue, tvalue FROM settings");
+  // Our mark on the file without our table: the store itself is damaged.
+  if ((rows.prepareResult() & 0xff) == SQLITE_ERROR) {
+    return {Damage::Corrupt, "its settings table is missing or malformed: " + _db.errorMessage()};
+  }
   int result = SQLITE_OK;
   int skipped = 0;
+  int repaired = 0;
   while ((result = rows.step()) == SQLITE_ROW) {
     std::string key = rows.columnText(0);
+    bool wasRepaired = replaceInvalidUtf8(key);
     const int64_t kind = rows.columnInt(1);
     if (kind == kKindText && rows.columnType(3) == SQLITE_TEXT) {
-      loaded[std::move(key)] = rows.columnText(3);
+      std::string text = rows.columnText(3);
+      wasRepaired = replaceInvalidUtf8(text) || wasRepaired;
+      loaded[std::move(key)] = std::move(text);
     } else if (kind == kKindInt && rows.columnType(2) == SQLITE_INTEGER && fitsInt32(rows.columnInt(2))) {
       loaded[std::move(key)] = static_cast<int32_t>(rows.columnInt(2));
     } else {
       ++skipped;
+      continue;
     }
+    repaired += wasRepaired ? 1 : 0;
   }
   if (result != SQLITE_DONE) {
     return readProblem("cannot read its settings");
@@ -176,11 +196,20 @@ StoreFile::Problem StoreFile::load(StoreValues& loaded) {
   if (skipped > 0) {
     logProblem("settings file '" + _path + "': ignored " + std::to_string(skipped) + " row(s) without a valid value");
   }
+  if (repaired > 0) {
+    logProblem("settings file '" + _path + "': replaced invalid UTF-8 in " + std::to_string(repaired) + " row(s)");
+  }
   return {};
 }
 
 StoreFile::Problem StoreFile::readProblem(const std::string& what) {
-  const Damage damage = isLockContention(sqlite3_errcode(_db.get())) ? Damage::Locked : Damage::Unreadable;
+  const int primary = sqlite3_errcode(_db.get()) & 0xff;
+  Damage damage = Damage::Passing;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+    damage = Damage::Locked;
+  } else if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+    damage = Damage::Corrupt;
+  }
   return {damage, what + ": " + _db.errorMessage()};
 }
 

@@ -80,6 +80,11 @@ TEST_F(StoreCrash, KilledWriterLeavesTheOldOrTheNewSave) {
     close(fds[0]);
 
     SettingsStore store(file());
+    // A kill before the very first save leaves the empty file SQLite
+    // creates at open, which is noted; anything else is a fault.
+    if (saved == 0 && problems.size() == 1 && test::mentions(problems[0], "is empty")) {
+      problems.clear();
+    }
     ASSERT_TRUE(problems.empty()) << "kill " << kill << ": " << problems.front();
     ASSERT_TRUE(asideFiles().empty()) << "kill " << kill;
     const int32_t generation = store.getInt("gen");
