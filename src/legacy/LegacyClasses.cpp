@@ -3,6 +3,7 @@
 #include "legacy/BACKUPGameHUD.h"
 #include "legacy/LegacyTextViews.h"
 #include "legacy/MainMenu.h"
+#include "legacy/ShowSkin.h"
 #include "platform/core/Registry.h"
 
 namespace bb {
@@ -15,6 +16,7 @@ void registerLegacyClasses() {
   registry.add<LivesView>("LivesView");
   registry.add<ScoreView>("ScoreView");
   registry.add<NewHiScore>("NewHiScore");
+  registry.add<ShowSkin>("ShowSkin");
 }
 
 }  // namespace bb
