@@ -5,6 +5,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/SceneAssetsLink.h"
+#include "platform/content/SpriteImports.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
@@ -84,7 +85,9 @@ bool ContentAssets::loadArt(Problems& problems) {
     problems.add("art", "/", line);
     logProblem(line);
   }
-  return ok;
+  const size_t before = problems.count();
+  applySpriteImports(_root, _sprites, problems);
+  return ok && problems.count() == before;
 }
 
 Sprite* ContentAssets::sprite(std::string_view name) { return _sprites.find(name); }

@@ -25,8 +25,9 @@ class ContentAssets : public Assets {
   explicit ContentAssets(std::filesystem::path contentRoot);
   ~ContentAssets() override;
 
-  // Scans the art folder. Problems with the art (a broken PNG, a bad
-  // sprites.json) go to `problems` as well as the log; false if any.
+  // Scans the art folder and applies art/sprites.json. Problems with the
+  // art (a broken PNG, which is logged too, or a bad sprites.json) go to
+  // `problems`; false if any.
   bool loadArt(Problems& problems);
 
   Sprite* sprite(std::string_view name) override;

@@ -1,11 +1,8 @@
 #include "platform/render/SpriteLibrary.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/Log.h"
-#include "platform/render/SpriteImportsFile.h"
 
 namespace bb {
 
@@ -35,13 +32,6 @@ bool SpriteLibrary::loadFolder(const std::string& artFolder) {
     ok = false;
   }
 
-  const fs::path importsPath = fs::path(artFolder) / "sprites.json";
-  if (fs::exists(importsPath, ec)) {
-    std::ifstream in(importsPath, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    ok = applyImports(text.str(), importsPath.string()) && ok;
-  }
   return ok;
 }
 
@@ -61,21 +51,6 @@ std::vector<Sprite*> SpriteLibrary::all() const {
   sprites.reserve(_sprites.size());
   for (const auto& [name, sprite] : _sprites) sprites.push_back(sprite.get());
   return sprites;
-}
-
-bool SpriteLibrary::applyImports(std::string_view json, const std::string& origin) {
-  std::vector<SpriteImportEntry> entries;
-  bool ok = readSpriteImports(json, origin, entries);
-  for (const SpriteImportEntry& entry : entries) {
-    Sprite* sprite = find(entry.name);
-    if (!sprite) {
-      logProblem(origin + ": $[\"" + entry.name + "\"]: no such sprite in the art folder");
-      ok = false;
-      continue;
-    }
-    sprite->setImport(entry.appliedTo(sprite->import()));
-  }
-  return ok;
 }
 
 }  // namespace bb

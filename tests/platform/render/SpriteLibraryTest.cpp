@@ -48,16 +48,13 @@ TEST(PngHeader, ReadsTheSizeWithoutDecodingAndRejectsOtherFiles) {
   }
 }
 
-TEST(SpriteLibraryLoad, NamesByRelativePathAndAppliesImportSettings) {
+// What art/sprites.json changes is the content layer's (SpriteImportsTest).
+TEST(SpriteLibraryLoad, NamesByRelativePathWithDefaultSettings) {
   const std::string dir = scratchFolder("library");
   std::filesystem::create_directories(dir + "/bricks");
   writePng(dir + "/ball.png", 45, 45);
   writePng(dir + "/bricks/red.png", 154, 64);
   writePng(dir + "/panel.png", 100, 100);
-  writeFile(dir + "/sprites.json", R"({
-    "panel": {"pixelsPerUnit": 100, "border": [20, 10, 20, 30]},
-    "bricks/red": {"pivot": [0, 1]}
-  })");
   Problems problems;
   SpriteLibrary library;
   EXPECT_TRUE(library.loadFolder(dir));
@@ -66,45 +63,10 @@ TEST(SpriteLibraryLoad, NamesByRelativePathAndAppliesImportSettings) {
 
   const Sprite* red = library.find("bricks/red");
   ASSERT_NE(red, nullptr);
-  EXPECT_EQ(red->pivot(), (Vec2{0, 1}));
+  EXPECT_EQ(red->pivot(), (Vec2{0.5f, 0.5f}));
   EXPECT_FLOAT_EQ(red->worldSize().x, 154.f / 64);
-  const Sprite* panel = library.find("panel");
-  ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->border(), (SpriteBorder{20, 10, 20, 30}));
-  EXPECT_EQ(panel->worldSize(), (Vec2{1, 1}));
-  EXPECT_EQ(panel->pivot(), (Vec2{0.5f, 0.5f}));
   EXPECT_EQ(library.find("red"), nullptr);
 }
-
-struct BadImports {
-  const char* json;
-  const char* mentions;
-};
-
-void PrintTo(const BadImports& c, std::ostream* os) { *os << c.json; }
-
-class SpriteImportProblems : public ::testing::TestWithParam<BadImports> {};
-
-TEST_P(SpriteImportProblems, AreReportedWithFileAndPath) {
-  SpriteLibrary library;
-  library.add(std::make_unique<Sprite>("ball", "", 45, 45));
-  Problems problems;
-  EXPECT_FALSE(library.applyImports(GetParam().json, "art/sprites.json"));
-  ASSERT_FALSE(problems.seen.empty());
-  EXPECT_TRUE(problems.mention("art/sprites.json")) << problems.seen.front();
-  EXPECT_TRUE(problems.mention(GetParam().mentions)) << problems.seen.front();
-  EXPECT_EQ(library.find("ball")->pixelsPerUnit(), 64) << "nothing half-applied to the ball";
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, SpriteImportProblems,
-                         ::testing::Values(BadImports{R"({"ghost": {"pixelsPerUnit": 10}})",
-                                                      "$[\"ghost\"]: no such sprite"},
-                                           BadImports{R"({"ball": {"pivot": [0.5]}})", "$[\"ball\"].pivot"},
-                                           BadImports{R"({"ball": {"border": "wide"}})", "$[\"ball\"].border"},
-                                           BadImports{R"({"ball": {"pixelsPerUnit": -3}})", "must be positive"},
-                                           BadImports{R"({"ball": {"pixelPerUnit": 10}})", "unknown setting"},
-                                           BadImports{R"({"ball": {"pixelsPerUnit": 10})", "expected ',' or '}'"},
-                                           BadImports{R"(["ball"])", "expected an object"}));
 
 }  // namespace
 }  // namespace bb::test
