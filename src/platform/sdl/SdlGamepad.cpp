@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <mutex>
+
+#include "platform/sdl/SdlSubsystems.h"
 
 namespace bb {
 namespace {
@@ -43,7 +46,10 @@ float axisValue(int instanceId, SDL_GameControllerAxis axis) {
 
 void SdlGamepad::start() {
   if (_initialised) return;
-  _initialised = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  {
+    std::lock_guard starting(sdlSubsystemLock());
+    _initialised = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  }
   if (_initialised) openFirst();
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlSubsystems.h"
 
 namespace bb {
 namespace {
@@ -44,21 +45,69 @@ int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 
 SdlMixerAudioDevice::SdlMixerAudioDevice() = default;
 
-bool SdlMixerAudioDevice::ensureOpen() {
-  if (_triedOpening) return _open;
-  _triedOpening = true;
-  _open = openMixer();
-  if (!_open) {
-    logProblem(std::string("Audio: no sound output (") + SDL_GetError() + "); the game runs silently");
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    _open = openMixer();
-    if (!_open) logProblem(std::string("Audio: even the silent output failed: ") + SDL_GetError());
+bool SdlMixerAudioDevice::ready() {
+  if (_opened) return _open;
+  if (!_triedOpening) {
+    _triedOpening = true;
+    _opener = std::thread([this] { openOnWorker(); });
   }
+  return false;
+}
+
+void SdlMixerAudioDevice::openOnWorker() {
+  bool open = false;
+  {
+    std::lock_guard starting(sdlSubsystemLock());
+    open = openMixer();
+    if (!open) {
+      logProblem(std::string("Audio: no sound output (") + SDL_GetError() + "); the game runs silently");
+      SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+      open = openMixer();
+      if (!open) logProblem(std::string("Audio: even the silent output failed: ") + SDL_GetError());
+    }
+  }
+  std::lock_guard lock(_lock);
+  _open = open;
+  _opened = true;
   if (_open) _channels.resize(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)));
+  playQueued();
+}
+
+bool SdlMixerAudioDevice::ensureOpen() {
+  {
+    std::lock_guard lock(_lock);
+    if (ready()) return true;
+    if (_opened) return false;
+  }
+  if (_opener.joinable()) _opener.join();
+  std::lock_guard lock(_lock);
   return _open;
 }
 
+bool SdlMixerAudioDevice::isOpen() const {
+  std::lock_guard lock(_lock);
+  return _open;
+}
+
+void SdlMixerAudioDevice::playQueued() {
+  std::vector<Request> queued;
+  queued.swap(_queued);
+  if (!_open) return;
+  for (const Request& r : queued) {
+    if (r.main) {
+      playNow(*r.source, *r.clip, r.volume, r.loop);
+    } else {
+      start(*r.source, *r.clip, r.volume, r.scale, 0, false);
+    }
+  }
+}
+
+void SdlMixerAudioDevice::dropQueued(const AudioSource& source, bool mainOnly) {
+  std::erase_if(_queued, [&](const Request& r) { return r.source == &source && (r.main || !mainOnly); });
+}
+
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
+  if (_opener.joinable()) _opener.join();
   if (!_open) return;
   stopMusic();
   Mix_HaltChannel(-1);
@@ -76,12 +125,17 @@ bool SdlMixerAudioDevice::openMixer() {
 }
 
 const char* SdlMixerAudioDevice::driverName() const {
+  std::lock_guard lock(_lock);
   const char* name = _open ? SDL_GetCurrentAudioDriver() : nullptr;
   return name ? name : "";
 }
 
+bool SdlMixerAudioDevice::streaming(const AudioSource& source) const {
+  std::lock_guard lock(_lock);
+  return _musicSource == &source && _music;
+}
+
 int SdlMixerAudioDevice::start(AudioSource& source, AudioClip& clip, float volume, float scale, int loops, bool main) {
-  if (!ensureOpen()) return -1;
   Mix_Chunk* chunk = chunkFor(clip);
   if (!chunk) return -1;
 
@@ -153,21 +207,47 @@ void SdlMixerAudioDevice::halt(const AudioSource& source, bool mainOnly) {
 }
 
 void SdlMixerAudioDevice::play(AudioSource& source, AudioClip& clip, float volume, bool loop) {
-  if (!ensureOpen()) return;
+  std::lock_guard lock(_lock);
+  if (ready()) {
+    playNow(source, clip, volume, loop);
+  } else if (!_opened) {
+    dropQueued(source, true);
+    _queued.push_back({&source, &clip, volume, 1, true, loop});
+  }
+}
+
+void SdlMixerAudioDevice::playNow(AudioSource& source, AudioClip& clip, float volume, bool loop) {
   halt(source, true);
   if (clip.length() > kStreamSeconds && stream(source, clip, volume, loop)) return;
   start(source, clip, volume, 1, loop ? -1 : 0, true);
 }
 
 void SdlMixerAudioDevice::playOneShot(AudioSource& source, AudioClip& clip, float volume, float volumeScale) {
-  start(source, clip, volume, volumeScale, 0, false);
+  std::lock_guard lock(_lock);
+  if (ready()) {
+    start(source, clip, volume, volumeScale, 0, false);
+  } else if (!_opened) {
+    _queued.push_back({&source, &clip, volume, volumeScale, false, false});
+  }
 }
 
-void SdlMixerAudioDevice::stop(AudioSource& source) { halt(source, false); }
+void SdlMixerAudioDevice::stop(AudioSource& source) {
+  std::lock_guard lock(_lock);
+  dropQueued(source, false);
+  halt(source, false);
+}
 
-void SdlMixerAudioDevice::release(AudioSource& source) { halt(source, false); }
+void SdlMixerAudioDevice::release(AudioSource& source) {
+  std::lock_guard lock(_lock);
+  dropQueued(source, false);
+  halt(source, false);
+}
 
 void SdlMixerAudioDevice::setVolume(AudioSource& source, float volume) {
+  std::lock_guard lock(_lock);
+  for (Request& r : _queued) {
+    if (r.source == &source) r.volume = volume;
+  }
   if (_musicSource == &source) Mix_VolumeMusic(mixerVolume(volume));
   for (size_t i = 0; i < _channels.size(); ++i) {
     const Channel& c = _channels[i];
@@ -176,7 +256,11 @@ void SdlMixerAudioDevice::setVolume(AudioSource& source, float volume) {
 }
 
 bool SdlMixerAudioDevice::isPlaying(const AudioSource& source) const {
-  if (streaming(source) && Mix_PlayingMusic()) return true;
+  std::lock_guard lock(_lock);
+  for (const Request& r : _queued) {
+    if (r.source == &source) return true;
+  }
+  if (_musicSource == &source && _music && Mix_PlayingMusic()) return true;
   for (size_t i = 0; i < _channels.size(); ++i) {
     if (_channels[i].source == &source && Mix_Playing(static_cast<int>(i))) return true;
   }
@@ -184,6 +268,7 @@ bool SdlMixerAudioDevice::isPlaying(const AudioSource& source) const {
 }
 
 void SdlMixerAudioDevice::setPaused(bool paused) {
+  std::lock_guard lock(_lock);
   if (paused == _paused) return;
   _paused = paused;
   if (!_open) return;

@@ -1,4 +1,6 @@
 #pragma once
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
@@ -15,6 +17,11 @@ namespace bb {
 // 10 MB); a second long clip at the same time loads as a chunk. When no
 // sound card can be opened, SDL's dummy driver is used instead, so the game
 // runs silently rather than failing.
+//
+// Opening the sound output can take a tenth of a second, so it happens on a
+// worker thread, started by the first sound. Sounds asked for meanwhile wait
+// in a queue (and count as playing) and start, in order, once it is open.
+// Every call holds the device's lock, as the worker plays the queue.
 class SdlMixerAudioDevice : public AudioDevice {
  public:
   static constexpr int kInitialChannels = 32;
@@ -27,16 +34,15 @@ class SdlMixerAudioDevice : public AudioDevice {
   SdlMixerAudioDevice(const SdlMixerAudioDevice&) = delete;
   SdlMixerAudioDevice& operator=(const SdlMixerAudioDevice&) = delete;
 
-  // False when not even the dummy driver could be opened: nothing sounds.
-  // The device opens on first use, so the first frame does not wait for
-  // the sound system. False when not even the dummy driver would open.
+  // Opens the output if that has not begun, and waits until it is open.
+  // False when not even the dummy driver would open: nothing sounds.
   bool ensureOpen();
-  bool isOpen() const { return _open; }
+  bool isOpen() const;
   // The SDL audio driver in use ("pulseaudio", "dummy", ...), empty if closed.
   const char* driverName() const;
   int channelCount() const { return static_cast<int>(_channels.size()); }
   // Whether the source's main voice is the music stream.
-  bool streaming(const AudioSource& source) const { return _musicSource == &source && _music; }
+  bool streaming(const AudioSource& source) const;
 
   void play(AudioSource& source, AudioClip& clip, float volume, bool loop) override;
   void playOneShot(AudioSource& source, AudioClip& clip, float volume, float volumeScale) override;
@@ -55,12 +61,32 @@ class SdlMixerAudioDevice : public AudioDevice {
     bool main = false;
     float scale = 1;
   };
+  // A sound asked for before the output was open.
+  struct Request {
+    AudioSource* source;
+    AudioClip* clip;
+    float volume;
+    float scale;
+    bool main;
+    bool loop;
+  };
+  // With the lock held: false (and the request queued) until the output is
+  // open; starts the worker on the first call.
+  bool ready();
+  void openOnWorker();
   bool openMixer();
+  void playQueued();
+  void dropQueued(const AudioSource& source, bool mainOnly);
+  void playNow(AudioSource& source, AudioClip& clip, float volume, bool loop);
   int start(AudioSource& source, AudioClip& clip, float volume, float scale, int loops, bool main);
   bool stream(AudioSource& source, AudioClip& clip, float volume, bool loop);
   void stopMusic();
   void halt(const AudioSource& source, bool mainOnly);
 
+  mutable std::mutex _lock;
+  std::thread _opener;
+  std::vector<Request> _queued;
+  bool _opened = false;  // the worker is done, open or not
   bool _open = false;
   bool _triedOpening = false;
   bool _paused = false;

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/sdl/SdlMixerAudioDevice.h"
+#include "platform/sdl/SdlSubsystems.h"
 
 namespace bb {
 namespace {
@@ -61,6 +62,7 @@ TEST_F(MixerDevice, OpensTheDummyDriverAndPlaysVoicesPerSource) {
 TEST_F(MixerDevice, LongClipsStreamAndASecondAtOnceLoadsIntoMemory) {
   AudioClip song = clip("song", 12), other = clip("other", 11), plink = clip("plink", 2);
   SdlMixerAudioDevice device;
+  ASSERT_TRUE(device.ensureOpen());
   AudioSource music, radio, effects;
   device.setPaused(true);
   device.play(music, song, 0.5f, true);
@@ -100,6 +102,7 @@ TEST_F(MixerDevice, FallsBackToSilenceWhenTheDriverCannotOpen) {
 TEST_F(MixerDevice, AddsChannelsWhenAllAreBusy) {
   AudioClip plink = clip("plink", 2);
   SdlMixerAudioDevice device;
+  ASSERT_TRUE(device.ensureOpen());
   AudioSource s;
   for (int i = 0; i < SdlMixerAudioDevice::kInitialChannels + 1; ++i) device.playOneShot(s, plink, 1, 1);
   EXPECT_EQ(device.channelCount(), 2 * SdlMixerAudioDevice::kInitialChannels);
@@ -108,11 +111,43 @@ TEST_F(MixerDevice, AddsChannelsWhenAllAreBusy) {
 TEST_F(MixerDevice, AClipThatCannotLoadIsReportedOnce) {
   AudioClip missing("missing", file("missing.ogg"), 1);
   SdlMixerAudioDevice device;
+  ASSERT_TRUE(device.ensureOpen());
   AudioSource s;
   device.play(s, missing, 1, false);
   device.playOneShot(s, missing, 1, 1);
   EXPECT_FALSE(device.isPlaying(s));
   EXPECT_THAT(problems, ElementsAre(HasSubstr("'missing'")));
+}
+
+// The output opens on a worker; here it is held shut (its start waits for
+// the subsystem lock) while the game asks for sounds.
+TEST_F(MixerDevice, SoundsAskedForWhileOpeningStartOnceOpenInTheirOrder) {
+  AudioClip song = clip("song", 12), plink = clip("plink", 2);
+  SdlMixerAudioDevice device;
+  AudioSource music, effects, gone, hushed;
+  {
+    std::lock_guard holdShut(sdlSubsystemLock());
+    device.play(music, plink, 1, true);
+    device.play(music, song, 0.5f, true);  // replaces the queued main voice
+    device.playOneShot(effects, plink, 1, 0.5f);
+    device.playOneShot(gone, plink, 1, 1);
+    device.playOneShot(hushed, plink, 1, 1);
+    device.release(gone);
+    device.stop(hushed);
+    device.setVolume(effects, 0.2f);
+    EXPECT_FALSE(device.isOpen());
+    EXPECT_TRUE(device.isPlaying(music));
+    EXPECT_TRUE(device.isPlaying(effects));
+    EXPECT_FALSE(device.isPlaying(gone));
+    EXPECT_FALSE(device.isPlaying(hushed));
+  }
+  ASSERT_TRUE(device.ensureOpen());
+  EXPECT_TRUE(device.streaming(music));
+  EXPECT_TRUE(device.isPlaying(effects));
+  EXPECT_FALSE(device.isPlaying(gone));
+  EXPECT_FALSE(device.isPlaying(hushed));
+  EXPECT_NE(plink.data(), nullptr) << "the one-shot was loaded and played";
+  EXPECT_TRUE(problems.empty());
 }
 
 }  // namespace
