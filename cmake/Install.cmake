@@ -46,4 +46,17 @@ install(CODE "
     endif()
   endforeach()")
 
-install(FILES README.md DESTINATION "${BB_INSTALL_DOC_DIR}")
+bb_install_content(FILES "${BB_WINDOW_ICON}")
+
+# The desktop's view of the game.
+foreach(size IN LISTS BB_ICON_SIZES)
+  install(FILES "${BB_PACKAGING_OUTPUT}/icons/hicolor/${size}x${size}/apps/brickbreaker.png"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()
+install(FILES "${BB_ICON_SVG}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+install(FILES "${BB_PACKAGING_OUTPUT}/${BB_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${BB_PACKAGING_OUTPUT}/${BB_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(FILES "${BB_PACKAGING_OUTPUT}/brickbreaker.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+
+install(FILES README.md "${BB_PACKAGING_SOURCE}/copyright" "${BB_PACKAGING_OUTPUT}/changelog.gz"
+        DESTINATION "${BB_INSTALL_DOC_DIR}")

@@ -13,6 +13,8 @@ packages=(
   # Sounds are Ogg Vorbis: the generator encodes them, the engine reads their lengths.
   libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The checks of the menu entry and the AppStream description.
+  desktop-file-utils appstream
   # Keeps apt from swapping the installed JACK library for another one.
   libjack-jackd2-dev
 )

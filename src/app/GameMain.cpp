@@ -174,6 +174,7 @@ int gameMain(const std::vector<std::string>& args) {
   window.fullscreen = o.fullscreen;
   window.fps = o.fps;
   if (o.frames) window.frames = *o.frames;
+  window.iconPath = root + "/icon.png";
   const int code = engine.start(startIndex) ? runWindow(engine, window) : 1;
   engine.shutdown();
   return withFinalSave(code, *store);

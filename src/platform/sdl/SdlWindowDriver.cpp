@@ -10,6 +10,7 @@
 #include "platform/render/FrameRecorder.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/Sprite.h"
+#include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlImagePrefetch.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -71,6 +72,10 @@ int runWindow(DrivenApp& engine, const WindowDriverOptions& options) {
     logProblem(std::string("cannot start the video system: ") + SDL_GetError());
     return 1;
   }
+  if (onlyAnInvisibleDisplay()) {
+    logProblem(kNoDisplayMessage);
+    return 1;
+  }
   SdlRenderOptions renderOptions;
   renderOptions.width = options.width;
   renderOptions.height = options.height;
@@ -79,6 +84,7 @@ int runWindow(DrivenApp& engine, const WindowDriverOptions& options) {
   renderOptions.highDpi = false;
   auto backend = SdlRenderBackend::create(renderOptions);
   if (!backend) return 1;
+  setWindowIcon(backend->window(), options.iconPath);
   backend->setPrefetch(&images);
   FrameRecorder screen(*backend);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace bb {
 
@@ -11,6 +12,7 @@ struct WindowDriverOptions {
   bool fullscreen = false;
   int fps = 60;  // frame cap when vsync is missing or the display is faster
   int64_t frames = -1;  // stop after this many frames (-1: run until the game quits)
+  std::string iconPath;  // PNG of the window's icon ("" for the system's default)
 };
 
 // Runs the app (the engine) in a window until it quits: SDL events become each frame's
