@@ -125,6 +125,7 @@ class CompletionCrash : public ::testing::Test {
     }
     // Guards the test itself: the kills must have landed among real saves.
     EXPECT_GT(reported, kills);
+    RecordProperty("completions", reported);
   }
 
  private:
