@@ -83,5 +83,20 @@ TEST_F(LevelRun, DISABLED_TheAutoplayerClearsLevelOne) {
   EXPECT_EQ(state["store"]["level1finishtimes"], 1);
 }
 
+// The novice plays like a newcomer: over three levels it loses balls (the
+// full player never does) yet still gets through them. Slow, like the run
+// above.
+TEST_F(LevelRun, DISABLED_TheNoviceLosesBallsButGetsThrough) {
+  int lost = 0, cleared = 0;
+  for (const char* level : {"1", "2", "3"}) {
+    const auto state = run({"--level", level, "--autoplay", "novice", "--seed", "2", "--frames", "36000"});
+    const auto& player = behaviour(state, "Player");
+    if (behaviour(state, "GameHUD")["_levelComplete"] == true) ++cleared;
+    lost += 5 - player["_lives"].get<int>();
+  }
+  EXPECT_GE(cleared, 2);
+  EXPECT_GE(lost, 2);
+}
+
 }  // namespace
 }  // namespace bb::test

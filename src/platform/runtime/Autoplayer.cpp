@@ -73,7 +73,7 @@ void Autoplayer::steer(Engine& engine, float dt) {
   Scene* scene = engine.scene();
   Input& input = engine.input();
   if (scene != _scene) {
-    *this = Autoplayer(_random);
+    *this = Autoplayer(_random, _skill);
     _scene = scene;
   }
   GameObject* paddle = scene ? scene->findWithTag("Player") : nullptr;
@@ -92,9 +92,10 @@ void Autoplayer::steer(Engine& engine, float dt) {
     const float speed = std::abs(view.paddleX - _lastPaddleX) / dt / std::abs(_lastStick);
     if (speed > 1 && speed < kStickSpeed * 1.05f) _paddleSpeed = speed;
   }
-  const float goal = chooseGoal(view, _paddleSpeed > 0 ? _paddleSpeed : kStickSpeed);
+  float goal = chooseGoal(view, _paddleSpeed > 0 ? _paddleSpeed : kStickSpeed);
+  if (!_skill.aims) goal = guessLanding(view, _metBall, goal, dt);
   const float perFrame = kStickSpeed * std::max(dt, 1e-4f);
-  const float stick = std::clamp((goal - view.paddleX) / perFrame, -1.f, 1.f);
+  const float stick = std::clamp((goal - view.paddleX) / perFrame, -_skill.stick, _skill.stick);
   input.setAxisOverride(kSteeringAxis, stick);
   // Levels played with the on-screen controls read this axis instead.
   input.setVirtualAxis(kTouchAxis, stick);
@@ -234,6 +235,7 @@ float Autoplayer::chooseGoal(const AutoplayView& view, float paddleSpeed) {
     _plannedInVx = inVx;
     planRebound(view, from, inVx, landing.seconds, paddleSpeed);
   }
+  if (!_skill.aims) return from.x;
   const float perOffset = view.bend(1, kPaddleForcePerOffset);
   const float offset = std::clamp((_wantVx - inVx) / perOffset, -kMaxAimOffset, kMaxAimOffset);
   float goal = from.x - offset / kEdgeOffset * view.paddleHalf;
@@ -289,6 +291,7 @@ int Autoplayer::bricksAbove(const AutoplayView& view, int brick) const {
 
 float Autoplayer::catchOrDodge(const AutoplayView& view, float goal, float meetX, float timeLeft,
                                float paddleSpeed) const {
+  if (!_skill.fetchesPickups) return goal;
   const float catchLine = view.paddleTop;
   // With time to spare, fetch the first wanted pickup that can be had and
   // still leave time to get back to `goal`.
@@ -317,6 +320,37 @@ float Autoplayer::catchOrDodge(const AutoplayView& view, float goal, float meetX
     }
   }
   return goal;
+}
+
+// A ball that starts coming down is noticed only after the reaction time
+// (until then the paddle stays where it was going); its landing is guessed
+// once, off by a normal amount, or now and then misread by more than the
+// paddle is wide.
+float Autoplayer::guessLanding(const AutoplayView& view, const GameObject* ball, float landingX, float dt) {
+  if (!ball) {
+    _noticed = nullptr;
+    _heldGoal = landingX;
+    return landingX;
+  }
+  if (ball != _noticed) {
+    _noticed = ball;
+    _noticedFor = 0;
+    const float reach = view.paddleHalf + view.ballRadius;
+    _guessError = normal() * _skill.landingErrorSd * view.paddleHalf;
+    if (_random.value() < _skill.missChance) {
+      _guessError = (_random.value() < 0.5f ? -1.f : 1.f) * _random.range(1.2f * reach, 3 * reach);
+    }
+  }
+  _noticedFor += dt;
+  if (_noticedFor < _skill.reactionSeconds) return _heldGoal;
+  _heldGoal = landingX + _guessError;
+  return _heldGoal;
+}
+
+// A standard normal draw from the player's own stream (Box-Muller).
+float Autoplayer::normal() {
+  const float u = std::max(_random.value(), 1e-6f), v = _random.value();
+  return std::sqrt(-2 * std::log(u)) * std::cos(6.2831853f * v);
 }
 
 }  // namespace bb

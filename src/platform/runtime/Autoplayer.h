@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Random.h"
+#include "platform/runtime/AutoplaySkill.h"
 #include "platform/runtime/AutoplayerFlight.h"
 
 namespace bb {
@@ -27,23 +28,35 @@ class Scene;
 //  - after a lost ball it presses the popup's button that continues play
 //    (a pause, which stops time, it leaves alone).
 // It plays through the input system and the UI only, like a person would;
-// its choices come from its own random stream seeded by --seed.
+// its choices (and a novice's mistakes) come from its own random stream
+// seeded by --seed, never from the game's.
 class Autoplayer {
  public:
-  explicit Autoplayer(uint64_t seed) : _random(seed ^ 0xa5a5a5a5ULL) {}
+  explicit Autoplayer(uint64_t seed, AutoplaySkill skill = AutoplaySkill::full())
+      : _random(seed ^ 0xa5a5a5a5ULL), _skill(skill) {}
   void steer(Engine& engine, float dt);
 
  private:
   // A fresh player that goes on with this random stream (a new scene).
-  explicit Autoplayer(const Random& random) : _random(random) {}
+  Autoplayer(const Random& random, AutoplaySkill skill) : _random(random), _skill(skill) {}
   bool continueAfterLostBall(Scene& scene);
   void look(Scene& scene, AutoplayView& view, float dt);
   float chooseGoal(const AutoplayView& view, float paddleSpeed);
   void planRebound(const AutoplayView& view, Vec2 from, float inVx, float timeLeft, float paddleSpeed);
   int bricksAbove(const AutoplayView& view, int brick) const;
   float catchOrDodge(const AutoplayView& view, float goal, float meetX, float timeLeft, float paddleSpeed) const;
+  // Where a novice goes for the ball coming down at `landingX`.
+  float guessLanding(const AutoplayView& view, const GameObject* ball, float landingX, float dt);
+  float normal();
 
   Random _random;
+  AutoplaySkill _skill;
+  // A novice's view of the ball coming down: which one, since when, and how
+  // far off its guess of the landing is.
+  const GameObject* _noticed = nullptr;
+  float _noticedFor = 0;
+  float _guessError = 0;
+  float _heldGoal = 0;
   // The ball being met, where it was planned to come down, and the
   // sideways speed its rebound is to leave with.
   const GameObject* _metBall = nullptr;

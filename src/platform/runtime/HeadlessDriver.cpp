@@ -57,7 +57,9 @@ int runHeadless(Engine& engine, RecordingAudioDevice& audio, const Options& opti
   engine.setScreen({options.screenshotWidth, options.screenshotHeight});
   SoundLog sounds(audio);
   std::optional<Autoplayer> autoplayer;
-  if (options.autoplay) autoplayer.emplace(options.seed);
+  if (options.autoplay) {
+    autoplayer.emplace(options.seed, options.autoplayNovice ? AutoplaySkill::novice() : AutoplaySkill::full());
+  }
   std::unique_ptr<Screenshotter> shooter;
   auto screenshot = [&](const std::string& path) {
     if (!shooter) shooter = std::make_unique<Screenshotter>(options.screenshotWidth, options.screenshotHeight);

@@ -101,7 +101,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
   };
   const std::map<std::string, bool*> flags{
       {"--print-store", &o.printStore}, {"--fullscreen", &o.fullscreen},     {"--headless", &o.headless},
-      {"--autoplay", &o.autoplay},       {"--check-content", &o.checkContent}, {"--legacy-menu", &o.legacyMenu},
+      {"--check-content", &o.checkContent}, {"--legacy-menu", &o.legacyMenu},
       {"--legacy-hud", &o.legacyHud},    {"--help", &o.help},                 {"-h", &o.help},
       {"--version", &o.version},
   };
@@ -114,6 +114,20 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       value = arg.substr(eq + 1);
       arg = arg.substr(0, eq);
       inlineValue = true;
+    }
+    // --autoplay takes an optional skill: "novice", or "full" (the default).
+    if (arg == "--autoplay") {
+      o.autoplay = true;
+      const bool next = !inlineValue && i + 1 < args.size() && (args[i + 1] == "novice" || args[i + 1] == "full");
+      if (next) value = args[++i];
+      if (inlineValue || next) {
+        if (value != "novice" && value != "full") {
+          result.error = "--autoplay: expected novice or full, got '" + value + "'";
+          return result;
+        }
+        o.autoplayNovice = value == "novice";
+      }
+      continue;
     }
     if (auto f = flags.find(arg); f != flags.end()) {
       if (inlineValue) {
@@ -169,7 +183,8 @@ Headless runs (tests, replays, benchmarks):
   --frames N             run N frames, then exit (in a window too; the game's quit also ends it)
   --seed N               seed of the random streams (default 1)
   --input FILE           a script of timed inputs (see docs/headless.md)
-  --autoplay             a simple player moves the paddle under the lowest ball
+  --autoplay [novice]    a simple player plays the level; novice: like a newcomer, who
+                         reacts late, misjudges the landing and sometimes misses
   --dump FILE|-          on exit, write the game state as JSON (- for stdout)
   --screenshot FILE.png  render the last frame to a PNG without a display
   --size WxH             screen size of a headless run and its screenshot (default 1280x720)

@@ -28,6 +28,7 @@ struct Options {
   uint64_t seed = 1;
   std::string inputScript;  // --input FILE
   bool autoplay = false;
+  bool autoplayNovice = false;  // --autoplay novice
   std::string dumpPath;        // --dump FILE or "-" for stdout
   std::string screenshotPath;  // --screenshot FILE.png
   int screenshotWidth = 1280, screenshotHeight = 720;  // --size WxH

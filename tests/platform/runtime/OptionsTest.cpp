@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/runtime/InputScript.h"
 #include "platform/runtime/Options.h"
 
@@ -23,7 +25,7 @@ TEST(CommandLine, BadOptionsSayWhatIsWrong) {
       {{"--headless"}, "--headless needs --frames N (or an --input script or --autoplay that ends the run)"},
       {{"--level", "2", "--scene", "menu"}, "--level and --scene cannot be used together"},
       {{"--screenshot", "shot.jpg"}, "--screenshot: the file name must end in .png, got 'shot.jpg'"},
-      {{"--autoplay=yes"}, "--autoplay: takes no value"},
+      {{"--autoplay=yes"}, "--autoplay: expected novice or full, got 'yes'"},
   };
   for (const BadLine& c : cases) {
     EXPECT_EQ(parseOptions(c.args).error, c.error) << c.args.front();
@@ -43,6 +45,27 @@ TEST(CommandLine, GoodOptionsAreRead) {
   EXPECT_EQ(p.options.screenshotHeight, 1280);
   EXPECT_EQ(p.options.dumpPath, "-");
   EXPECT_TRUE(p.options.autoplay);
+  EXPECT_FALSE(p.options.autoplayNovice);
+}
+
+// The skill is an optional word after --autoplay; anything else after it
+// is the next option as before.
+TEST(CommandLine, TheAutoplayerTakesAnOptionalSkill) {
+  struct Case {
+    std::vector<std::string> args;
+    bool novice;
+    std::optional<int64_t> frames;
+  };
+  for (const Case& c : {Case{{"--autoplay", "novice", "--frames", "5"}, true, 5},
+                        Case{{"--autoplay=novice"}, true, {}}, Case{{"--autoplay", "full"}, false, {}},
+                        Case{{"--autoplay", "--frames", "5"}, false, 5}}) {
+    const ParsedOptions p = parseOptions(c.args);
+    ASSERT_EQ(p.error, "") << c.args[1];
+    EXPECT_TRUE(p.options.autoplay);
+    EXPECT_EQ(p.options.autoplayNovice, c.novice) << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "");
+    EXPECT_EQ(p.options.frames, c.frames);
+  }
+  EXPECT_EQ(parseOptions({"--autoplay", "expert"}).error, "unknown option 'expert' (see --help)");
 }
 
 TEST(InputScriptFormat, CommandsByFrameAndTime) {
