@@ -61,6 +61,7 @@ bool GameHUD::runsSession() const {
 }
 
 void GameHUD::onStart() {
+  if (touchControls) showTouchControls();
   // A HUD that took the session over sets it up by its own rules, pools included.
   if (!runsSession()) return;
   _hiScore = false;
@@ -230,6 +231,11 @@ void GameHUD::hideCountDown() { setShown(levelCountDownCanvas, false); }
 
 void GameHUD::restoreMusicVolume() {
   if (gameMusic) gameMusic->setVolume(musicVolume);
+}
+
+void GameHUD::showTouchControls() {
+  touchControls = true;
+  if (touchControlsCanvas) touchControlsCanvas->setEnabled(true);
 }
 
 }  // namespace bb

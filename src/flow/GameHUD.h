@@ -119,6 +119,7 @@ class GameHUD : public Behaviour, public LevelSession, public HudView {
   float musicVolume = 0;
   Canvas* levelCountDownCanvas = nullptr;
   Text* levelCountDownText = nullptr;
+  Canvas* touchControlsCanvas = nullptr;  // the on-screen arrows, shown with touchControls
 
   // The session (GameHUD.cpp).
   bool isSoundOn() const override;
@@ -137,6 +138,7 @@ class GameHUD : public Behaviour, public LevelSession, public HudView {
   void showCountDown(int32_t seconds) override;
   void hideCountDown() override;
   bool usesTouchControls() const override { return touchControls; }
+  void showTouchControls() override;
 
   // Pause, death, game over and completion (GameHUDPopups.cpp).
   void pauseGame();

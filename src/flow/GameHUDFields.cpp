@@ -89,6 +89,7 @@ void GameHUD::describe(ClassBuilder<GameHUD>& c) {
   c.field("musicVolume", &GameHUD::musicVolume);
   c.field("_brickList", &GameHUD::_brickList);
   c.field("levelCountDownCanvas", &GameHUD::levelCountDownCanvas);
+  c.field("touchControlsCanvas", &GameHUD::touchControlsCanvas);
   c.field("levelCountDownText", &GameHUD::levelCountDownText);
   c.method("paddleBonus", &GameHUD::paddleBonus);
   c.method("updateLivesView", &GameHUD::updateLivesView);

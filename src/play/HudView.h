@@ -19,6 +19,8 @@ class HudView {
   virtual void hideCountDown() = 0;
   virtual bool isSoundOn() const = 0;
   virtual bool usesTouchControls() const = 0;
+  // Switches the on-screen controls on (a finger touched the screen).
+  virtual void showTouchControls() = 0;
 
  protected:
   ~HudView() = default;

@@ -164,6 +164,13 @@ void Player::onStart() {
 }
 
 void Player::onFrame() {
+  if (Input* input = services().input) {
+    HudView* view = viewOf(_links);
+    const bool live = !_levelCountDown && !anyPauseFlag();
+    _pointer.steer(*input, scene(), _transform->position().x, live, view && view->usesTouchControls());
+    // The on-screen arrows come up by themselves for a player who touches.
+    if (_pointer.takeFirstTouch() && view) view->showTouchControls();
+  }
   if (_levelCountDown && !runCountDown()) return;
   runLightTimer();
   if (HudView* view = viewOf(_links)) view->paddleBonus(_paddleSize);

@@ -6,6 +6,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
+#include "play/PaddlePointer.h"
 
 namespace bb {
 
@@ -144,6 +145,7 @@ class Player : public Behaviour {
   void runLightTimer();
 
   FieldLinks* _links = nullptr;
+  PaddlePointer _pointer;
   int32_t _score = 0;
   int32_t _lives = 5;
   bool _gameOver = false;

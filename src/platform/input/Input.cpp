@@ -145,6 +145,7 @@ void Input::updateMouse(const InputFrame& frame) {
       _mouseTouchHeld = false;
     }
   }
+  _mouseMoved = frame.mousePosition.has_value();
   if (frame.mousePosition) {
     _mousePosition = *frame.mousePosition;
     if (_mouseTouchHeld) touches.push_back({kMouseFingerId, InputFrame::TouchKind::Move, _mousePosition});

@@ -51,6 +51,8 @@ class Input {
 
   // Mouse, in screen pixels (origin top-left).
   Vec2 mousePosition() const { return _mousePosition; }
+  // The pointer moved (or a button reported where it is) this frame.
+  bool mouseMoved() const { return _mouseMoved; }
   bool mouseButtonDown(MouseButton b) const { return hasButton(b, kDownEdge); }
   bool mouseButtonUp(MouseButton b) const { return hasButton(b, kUpEdge); }
   bool mouseButton(MouseButton b) const { return hasButton(b, kHeld); }
@@ -132,6 +134,7 @@ class Input {
   std::array<uint8_t, kMouseButtonCount> _buttons{};
   std::vector<ButtonEvent> _deferredButtons;
   Vec2 _mousePosition;
+  bool _mouseMoved = false;
   bool _mouseTouchHeld = false;
   TouchTracker _touches;
   bool _gamepadConnected = false;
