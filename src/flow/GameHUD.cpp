@@ -157,6 +157,15 @@ void GameHUD::onAfterFrame() {
   if (input && input->keyDown(Key::Escape) && playerScript && !playerScript->anyPauseFlag()) {
     playerScript->playPlink(kSoundButton);
     pauseGame();
+  } else if (input && playerScript && (input->keyDown(Key::P) || input->keyDown(Key::PadStart))) {
+    // P and a pad's Start pause, and on the popup press its play button,
+    // which resumes (or continues after a lost ball) as a click would.
+    if (!playerScript->anyPauseFlag()) {
+      playerScript->playPlink(kSoundButton);
+      pauseGame();
+    } else if (playButtonScript) {
+      playButtonScript->click();
+    }
   }
 }
 

@@ -206,6 +206,8 @@ void BACKUPGameHUD::onAfterFrame() {
   if (input && input->keyDown(Key::Escape) && playerScript && !anyCopiedFlag()) {
     click();
     startPause();
+  } else if (input && playerScript && (input->keyDown(Key::P) || input->keyDown(Key::PadStart))) {
+    pauseButtonPressed();  // pauses, or resumes from the pause window
   }
 }
 

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/GameMain.h"
+
+namespace bb::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kContent = std::string(BB_BINARY_DIR) + "/content";
+
+// Level 1 on a phone's shape, driven by keys and pad buttons alone.
+struct KeyboardPlay : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("bb-keys-" + std::to_string(::getpid()));
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+
+  struct State {
+    float timeScale;
+    int lives;
+    bool paused, pausedForDeath, popupShown;
+  };
+  // Runs `script` and reads the state dumped at `frame`.
+  State at(const std::string& script, int frame) {
+    const std::string dump = (dir / "state.json").string();
+    std::ofstream(dir / "input.txt") << script << frame << " dump " << dump << "\n";
+    EXPECT_EQ(gameMain({"--content", kContent, "--headless", "--level", "1", "--size", "1080x2340", "--input",
+                        (dir / "input.txt").string(), "--frames", std::to_string(frame + 1)}),
+              0);
+    std::ifstream in(dump);
+    const nlohmann::json state = nlohmann::json::parse(in);
+    State s{state["timeScale"], 0, false, false, false};
+    for (const auto& object : state["objects"]) {
+      if (object["name"] != "Player") continue;
+      const auto& player = object["behaviours"]["Player"];
+      s.lives = player["_lives"];
+      s.paused = player["_gamePaused"];
+      s.pausedForDeath = player["_gamePausedDeath"];
+    }
+    for (const auto& element : state["ui"]) {
+      if (element["path"] == "HUD/Canvas/Pause Popup") s.popupShown = element["shown"];
+    }
+    return s;
+  }
+};
+
+TEST_F(KeyboardPlay, PAndStartPauseAndResume) {
+  for (const char* key : {"P", "PadStart"}) {
+    const State paused = at(std::string("200 key tap ") + key + "\n", 210);
+    EXPECT_EQ(paused.timeScale, 0) << key;
+    EXPECT_TRUE(paused.paused && paused.popupShown) << key;
+    const State resumed = at(std::string("200 key tap ") + key + "\n230 key tap " + key + "\n", 240);
+    EXPECT_EQ(resumed.timeScale, 1) << key;
+    EXPECT_FALSE(resumed.paused || resumed.popupShown) << key;
+  }
+}
+
+TEST_F(KeyboardPlay, SpaceContinuesAfterALostBall) {
+  // A finger holds the paddle at the right wall, so the first ball is lost.
+  const std::string lose = "250 touch 1 down 1000 1800\n";
+  const State lost = at(lose, 329);
+  ASSERT_TRUE(lost.pausedForDeath && lost.popupShown) << "the ball should be lost by now";
+  EXPECT_EQ(lost.lives, 4);
+  const State continued = at(lose + "330 key tap Space\n", 340);
+  EXPECT_FALSE(continued.pausedForDeath || continued.popupShown);
+  EXPECT_EQ(continued.lives, 4);
+}
+
+}  // namespace
+}  // namespace bb::test
