@@ -16,6 +16,7 @@
 #include "bonuses/BonusClasses.h"
 #include "bonuses/FloatingNumber.h"
 #include "flow/FlowClasses.h"
+#include "levels/BrickLevels.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Log.h"
@@ -60,6 +61,7 @@ struct BusyLevel {
 
   BusyLevel() {
     registerPlayClasses();
+    registerBrickLevels();
     registerFlowClasses();
     registerBonusClasses();
     for (const std::string& p : content.load()) logProblem(p);

@@ -12,6 +12,7 @@
 
 #include "bonuses/BonusClasses.h"
 #include "flow/FlowClasses.h"
+#include "levels/BrickLevels.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Log.h"
@@ -50,6 +51,7 @@ struct Level {
 
   Level() {
     registerPlayClasses();
+    registerBrickLevels();
     registerFlowClasses();
     registerBonusClasses();
     for (const std::string& p : content.load()) logProblem(p);

@@ -3,6 +3,7 @@
 #include "bonuses/BonusClasses.h"
 #include "flow/FlowClasses.h"
 #include "legacy/LegacyClasses.h"
+#include "levels/BrickLevels.h"
 #include "menus/MenuClasses.h"
 #include "platform/runtime/SandboxKicker.h"
 #include "play/PlayClasses.h"
@@ -19,6 +20,7 @@ void registerGameClasses() {
   registerFlowClasses();
   registerMenuClasses();
   registerLegacyClasses();
+  registerBrickLevels();
 }
 
 }  // namespace bb

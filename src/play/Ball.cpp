@@ -9,6 +9,7 @@
 #include "platform/render/PointLight.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/FieldLinks.h"
+#include "play/FieldRules.h"
 #include "play/PlayTags.h"
 #include "play/Player.h"
 
@@ -18,10 +19,6 @@ namespace {
 constexpr float kLaunchForce = 20;
 constexpr float kServeY = -8.5f;
 constexpr float kLostBelowY = -11;
-// An edge hit of the paddle pushes sideways with 2 x 10; a grey brick with
-// half of that.
-constexpr float kOffsetScale = 10;
-constexpr float kPaddleForceFactor = 2;
 
 // How far from the centre of `other`'s drawn sprite the ball hit, from -10
 // (left edge) to 10 (right edge); 0 when it draws nothing.
@@ -29,7 +26,7 @@ float hitOffset(const Transform& ball, const GameObject& other) {
   const SpriteRenderer* renderer = other.getComponent<SpriteRenderer>();
   const float halfWidth = renderer ? renderer->bounds().w / 2 : 0.f;
   if (halfWidth <= 0) return 0;
-  return (ball.position().x - other.transform().position().x) / halfWidth * kOffsetScale;
+  return (ball.position().x - other.transform().position().x) / halfWidth * field::kHitOffsetScale;
 }
 
 }  // namespace
@@ -142,13 +139,13 @@ void Ball::onContactBegin(const Contact2D& contact) {
     playerScript->playPlink(kSoundPaddleHit);
     playerScript->PlayPooledParticle(kWallHitEffect, here);
     const float offset = hitOffset(*_transform, other);
-    collisionPlayerForce = {kPaddleForceFactor * offset, 0, 0};
+    collisionPlayerForce = {field::kPaddleForceFactor * offset, 0, 0};
     if (_rigidbody2D) _rigidbody2D->addForce(collisionPlayerForce.xy());
     _scoreMultiplier = 1;
   } else if (tag == kGreyBlockTag) {
     playerScript->playPlink(kSoundBounce);
     playerScript->PlayPooledParticle(kWallHitEffect, here);
-    collisionGreyBlockForce = {hitOffset(*_transform, other), 0, 0};
+    collisionGreyBlockForce = {field::kGreyBlockForceFactor * hitOffset(*_transform, other), 0, 0};
     if (_rigidbody2D) _rigidbody2D->addForce(collisionGreyBlockForce.xy());
   } else if (tag == kBallTag) {
     if (!isActive) return;

@@ -17,6 +17,7 @@
 #include "play/FieldLinks.h"
 #include "play/HudView.h"
 #include "play/LevelSession.h"
+#include "play/FieldRules.h"
 #include "play/PlayTags.h"
 
 namespace bb {
@@ -25,10 +26,6 @@ namespace {
 constexpr float kCountDownSeconds = 3.0f;
 constexpr float kSizeUndoDelay = 15;
 constexpr int32_t kMaxSizeStep = 3;
-constexpr float kTouchSpeed = 25;  // units per second at full deflection
-constexpr float kStickSpeed = 75;
-constexpr const char* kTouchAxis = "Horizontal";
-constexpr const char* kStickAxis = "LeftStickHorizontal";
 
 // What each size step (-3 .. +3) gives the paddle: its picture, the width of
 // its collider and how far its centre may travel from the middle. Bigger
@@ -201,11 +198,11 @@ void Player::runControls() {
   if (const HudView* view = viewOf(_links); view && view->usesTouchControls()) {
     // Released on-screen buttons read exactly 0: the paddle stays put and
     // keeps its last speed for the next press.
-    const float axis = input->virtualAxis(kTouchAxis);
+    const float axis = input->virtualAxis(field::kTouchAxis);
     if (axis == 0) return;
-    moveXBy = axis * kTouchSpeed;
+    moveXBy = axis * field::kTouchSpeed;
   } else {
-    moveXBy = input->axis(kStickAxis) * kStickSpeed;
+    moveXBy = input->axis(field::kStickAxis) * field::kStickSpeed;
   }
   Vec3 p = _transform->position();
   p.x += moveXBy * services().time.deltaTime;

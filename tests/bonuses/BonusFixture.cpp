@@ -5,6 +5,7 @@
 
 #include "bonuses/BonusClasses.h"
 #include "flow/FlowClasses.h"
+#include "levels/BrickLevels.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -15,6 +16,7 @@ namespace bb::test {
 ContentLibrary& gameContent() {
   static std::unique_ptr<ContentLibrary> library = [] {
     registerPlayClasses();
+    registerBrickLevels();
     registerFlowClasses();
     registerBonusClasses();
     auto made = std::make_unique<ContentLibrary>(std::string(BB_BINARY_DIR) + "/content");

@@ -12,6 +12,7 @@
 #include "bonuses/BonusClasses.h"
 #include "flow/FlowClasses.h"
 #include "flow/GameHUD.h"
+#include "levels/BrickLevels.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/content/ContentLibrary.h"
@@ -72,6 +73,7 @@ class LevelSceneTest : public ::testing::Test {
 
   LevelSceneTest() : content(std::string(BB_BINARY_DIR) + "/content"), audio(services.time) {
     registerPlayClasses();
+    registerBrickLevels();
     registerFlowClasses();
     registerBonusClasses();
     services.input = &input;

@@ -10,6 +10,7 @@
 #include "app/GameMain.h"
 #include "bonuses/BonusClasses.h"
 #include "flow/FlowClasses.h"
+#include "levels/BrickLevels.h"
 #include "platform/content/ContentCheck.h"
 #include "play/PlayClasses.h"
 
@@ -26,6 +27,7 @@ struct LevelRun : ::testing::Test {
     registerPlayClasses();
     registerFlowClasses();
     registerBonusClasses();
+    registerBrickLevels();
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "platform/content/ContentLibrary.h"
-#include "platform/content/LevelGrid.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 
@@ -56,11 +55,12 @@ std::vector<std::string> checkAllContent(ContentLibrary& content) {
       checked.insert(def->level->file);
     }
   }
-  for (const std::string& file : content.filesIn("levels")) {
-    if (checked.contains(file) || file == "levels/legend.json") continue;
-    if (std::optional<LevelDef> level = content.readLevel(file, problems)) {
-      expandLevel(
-          *level, [&](const std::string& name) { return content.brickSize(name, problems); }, problems);
+  if (LevelFormat* levels = content.levelFormat()) {
+    for (const std::string& file : levels->levelFiles(content)) {
+      if (checked.contains(file)) continue;
+      if (std::shared_ptr<const LevelData> level = content.readLevel(file, problems)) {
+        levels->expand(content, *level, problems);
+      }
     }
   }
   for (const std::string& name : content.templateNames()) {

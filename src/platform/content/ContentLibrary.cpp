@@ -1,19 +1,15 @@
 #include "platform/content/ContentLibrary.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 #include "platform/content/DefReader.h"
 #include "platform/content/JsonReader.h"
-#include "platform/content/LevelGrid.h"
 #include "platform/content/LoadContext.h"
-#include "platform/content/ValueDecode.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Sprite.h"
 
 namespace bb {
 namespace fs = std::filesystem;
@@ -21,7 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kPhysicsFile = "physics.json";
-const char* const kSharedLegendFile = "levels/legend.json";
 
 bool isFile(const fs::path& path) {
   std::error_code ec;
@@ -31,32 +26,6 @@ bool isFile(const fs::path& path) {
 template <class T>
 void append(std::vector<T>& to, std::vector<T>&& more) {
   to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-}
-
-// The last "size" given to a BoxCollider2D of a template's root layers.
-std::optional<Vec2> colliderSize(const ObjectDef& root, Problems& scratch) {
-  std::optional<Vec2> size;
-  for (const ComponentDef& c : root.components) {
-    if (c.type != "BoxCollider2D") continue;
-    Vec2 s{1, 1};
-    if (const Value* v = c.fields.find("size")) decode(*v, s, scratch);
-    size = s;
-  }
-  for (const OverrideDef& o : root.overrides) {
-    if (o.component != "BoxCollider2D" || !o.object.empty()) continue;
-    Vec2 s;
-    if (const Value* v = o.fields.find("size"); v && decode(*v, s, scratch)) size = s;
-  }
-  return size;
-}
-
-std::optional<std::string> spriteName(const ObjectDef& root) {
-  std::optional<std::string> name;
-  for (const ComponentDef& c : root.components) {
-    const Value* v = c.type == "SpriteRenderer" ? c.fields.find("sprite") : nullptr;
-    if (v && v->isString()) name = v->asString();
-  }
-  return name;
 }
 
 }  // namespace
@@ -102,9 +71,8 @@ std::vector<GameObject*> ContentLibrary::buildInto(Scene& scene, const SceneDef&
     if (GameObject* made = builder.build(object, nullptr)) roots.push_back(made);
   }
   if (def.level) {
-    const auto sizeOf = [&](const std::string& name) { return brickSize(name, problems); };
-    for (const ObjectDef& brick : expandLevel(*def.level, sizeOf, problems)) {
-      if (GameObject* made = builder.build(brick, nullptr)) roots.push_back(made);
+    for (const ObjectDef& object : levelFormat()->expand(*this, *def.level, problems)) {
+      if (GameObject* made = builder.build(object, nullptr)) roots.push_back(made);
     }
   }
   for (const OverrideDef& o : def.overrides) builder.applyOverride(o, nullptr);
@@ -195,66 +163,30 @@ std::optional<SceneDef> ContentLibrary::readSceneFile(const std::string& file, P
   if (levelFile.isString()) {
     if (!isFile(_root / levelFile.asString())) {
       problems.add(levelFile, "no level file \"" + levelFile.asString() + "\"");
-    } else if (std::optional<LevelDef> level = readLevel(levelFile.asString(), problems)) {
-      merged.level = std::move(*level);
+    } else if (!levelFormat()) {
+      problems.add(levelFile, "this game has no level files");
+    } else {
+      merged.level = readLevel(levelFile.asString(), problems);
     }
   }
   return merged;
 }
 
-std::optional<LevelDef> ContentLibrary::readLevel(const std::string& file, Problems& problems) {
-  if (!_sharedLegend) {
-    Problems legendProblems;
-    _sharedLegend.emplace();
-    if (isFile(_root / kSharedLegendFile)) {
-      if (std::optional<Value> v = readJsonFile(_root, kSharedLegendFile, legendProblems)) {
-        DefReader reader(legendProblems);
-        _sharedLegend = bb::readLegend(*v, reader, legendProblems);
-      }
-    }
-    _legendProblems = legendProblems.take();
+std::shared_ptr<const LevelData> ContentLibrary::readLevel(const std::string& file, Problems& problems) {
+  LevelFormat* format = levelFormat();
+  if (!format) {
+    problems.add(file, "/", "this game has no level files");
+    return nullptr;
   }
-  problems.append(_legendProblems);
-  const std::optional<Value> v = readJsonFile(_root, file, problems);
-  if (!v) return std::nullopt;
-  DefReader reader(problems);
-  return bb::readLevel(*v, *_sharedLegend, reader, problems);
+  return format->read(*this, file, problems);
 }
 
-std::optional<Vec2> ContentLibrary::brickSize(const std::string& templateName, Problems& problems) {
-  std::optional<Vec2> collider;
-  std::optional<std::string> sprite;
-  Vec3 scale{1, 1, 1};
-  bool scaled = false;
-  // From the template itself out to the templates it is based on; what the
-  // outer ones give wins, as when the brick is built.
-  std::vector<std::string> seen;
-  std::string name = templateName;
-  while (!name.empty()) {
-    if (std::find(seen.begin(), seen.end(), name) != seen.end()) break;  // reported when built
-    seen.push_back(name);
-    const TemplateDef* t = findTemplate(name, problems);
-    if (!t) {
-      // Only an unknown brick template is the level's mistake; the rest are
-      // reported when the brick is built.
-      if (seen.size() == 1 && !templateExists(name)) return std::nullopt;
-      return Vec2{2.4f, 1.0f};
-    }
-    Problems scratch;
-    if (!collider) collider = colliderSize(t->root, scratch);
-    if (!sprite) sprite = spriteName(t->root);
-    if (!scaled && t->root.scale) {
-      scale = *t->root.scale;
-      scaled = true;
-    }
-    name = t->root.templateName;
+LevelFormat* ContentLibrary::levelFormat() {
+  if (!_levelFormatMade) {
+    _levelFormat = makeLevelFormat();
+    _levelFormatMade = true;
   }
-  Vec2 size{2.4f, 1.0f};
-  if (collider)
-    size = *collider;
-  else if (const Sprite* s = sprite ? _assets.sprite(*sprite) : nullptr)
-    size = s->worldSize();
-  return Vec2{size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
+  return _levelFormat.get();
 }
 
 const PhysicsLayersDef& ContentLibrary::physics(Problems& problems) {

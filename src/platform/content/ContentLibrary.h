@@ -10,6 +10,7 @@
 #include "platform/content/BuildList.h"
 #include "platform/content/ContentAssets.h"
 #include "platform/content/Defs.h"
+#include "platform/content/LevelFormat.h"
 #include "platform/content/Problems.h"
 #include "platform/content/SceneBuilder.h"
 #include "platform/core/Math.h"
@@ -22,7 +23,8 @@ class Scene;
 // The game's content under one root folder (see docs/content-format.md):
 // build.json, scenes/, levels/, templates/, physics.json, art/ and audio/.
 // Makes scenes from their files and copies templates into running scenes.
-// Templates, physics.json and the shared legend are read once and kept.
+// Templates and physics.json are read once and kept; level files are read
+// through the game's level format (registerLevelFormat).
 class ContentLibrary : public TemplateSource {
  public:
   explicit ContentLibrary(std::filesystem::path root);
@@ -57,11 +59,11 @@ class ContentLibrary : public TemplateSource {
 
   // A scene file with its includes merged and its level read.
   std::optional<SceneDef> readScene(const std::string& file, Problems& problems);
-  // A level file, with the shared legend under its own.
-  std::optional<LevelDef> readLevel(const std::string& file, Problems& problems);
-  // The size of a brick made from a template: its box collider, else its
-  // sprite, else one cell of the default grid.
-  std::optional<Vec2> brickSize(const std::string& templateName, Problems& problems);
+  // A level file, read by the game's level format; null when it cannot be
+  // read or the game has no level format.
+  std::shared_ptr<const LevelData> readLevel(const std::string& file, Problems& problems);
+  // The game's level format; null when it registered none.
+  LevelFormat* levelFormat();
   const PhysicsLayersDef& physics(Problems& problems);
 
   const TemplateDef* findTemplate(std::string_view name, Problems& problems) override;
@@ -87,8 +89,8 @@ class ContentLibrary : public TemplateSource {
   std::map<std::string, CachedTemplate, std::less<>> _templates;
   std::optional<PhysicsLayersDef> _physics;
   std::vector<std::string> _physicsProblems;
-  std::optional<std::map<std::string, LegendEntry>> _sharedLegend;
-  std::vector<std::string> _legendProblems;
+  std::unique_ptr<LevelFormat> _levelFormat;
+  bool _levelFormatMade = false;
 };
 
 }  // namespace bb

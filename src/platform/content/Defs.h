@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +10,8 @@
 #include "platform/core/Math.h"
 
 namespace bb {
+
+struct LevelData;
 
 // What content files describe, read but not yet made into objects. The
 // values of component fields stay as Value trees (with their file and JSON
@@ -66,34 +69,6 @@ struct PhysicsLayersDef {
   std::vector<std::pair<std::string, std::string>> ignoredPairs;
 };
 
-// One level of bricks: a grid of codes read through a legend.
-struct LegendEntry {
-  std::string templateName;
-  std::optional<std::string> tag;
-  std::vector<OverrideDef> fields;  // applied to every brick of this code, in order
-  Value at;
-};
-
-// Per-brick changes, picked by row and/or column (a whole row or column
-// when only one is given).
-struct BrickChangeDef {
-  std::optional<int> row;
-  std::optional<int> column;
-  std::vector<OverrideDef> fields;
-  Value at;
-};
-
-struct LevelDef {
-  std::string file;
-  std::map<std::string, LegendEntry> legend;
-  std::vector<std::vector<std::string>> rows;  // codes, top row first
-  std::vector<Value> rowValues;                // the rows' nodes, for messages
-  Vec2 origin{0, 7.5f};                        // x of the grid's centre, y of its top row
-  Vec2 cell{2.4f, 1.0f};                       // column and row spacing
-  std::vector<BrickChangeDef> changes;
-  std::vector<OverrideDef> overrides;  // on scene objects (the HUD, ...)
-};
-
 // A scene file after its includes are merged: objects of the included files
 // first, then its own; overrides likewise, the level's last.
 struct SceneDef {
@@ -102,7 +77,7 @@ struct SceneDef {
   std::vector<ObjectDef> objects;
   std::vector<OverrideDef> overrides;
   std::optional<PhysicsLayersDef> physics;  // the scene's own, else physics.json
-  std::optional<LevelDef> level;
+  std::shared_ptr<const LevelData> level;    // read by the game's level format
 };
 
 }  // namespace bb

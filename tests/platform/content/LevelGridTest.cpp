@@ -4,7 +4,7 @@
 #include "ContentFixture.h"
 #include "TestBehaviours.h"
 #include "platform/content/JsonReader.h"
-#include "platform/content/LevelGrid.h"
+#include "levels/LevelGrid.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace bb::test {
@@ -114,6 +114,27 @@ TEST(LevelGrid, Mistakes) {
 TEST(LevelGrid, TouchingBricksDoNotOverlap) {
   // A sprite a hair wider than its cell (154 px at 64 px per unit) is fine.
   EXPECT_THAT(expand(R"({"legend": {"G": "g"}, "grid": ["G G G"]})", Vec2{154.f / 64.f, 1.f}).problems, IsEmpty());
+}
+
+// A thousand bricks packed closer than their size: every overlapping pair is
+// reported once, and the check does not compare every brick with every other
+// (a 2.4 x 1 brick on a 0.6 x 0.4 grid meets the bricks up to three columns
+// and two rows away).
+TEST(LevelGrid, AThousandOverlappingBricksAreRefused) {
+  std::string grid;
+  for (int row = 0; row < 25; ++row) {
+    std::string codes;
+    for (int column = 0; column < 40; ++column) codes += column ? " G" : "G";
+    grid += std::string(row ? ", " : "") + "\"" + codes + "\"";
+  }
+  const Expanded e = expand(R"({"legend": {"G": "g"}, "cell": [0.6, 0.4], "grid": [)" + grid + "]}");
+  EXPECT_EQ(e.bricks.size(), 1000u);
+  const size_t inRows = 25 * (39 + 38 + 37);
+  const size_t acrossRows = (24 + 23) * (40 + 2 * (39 + 38 + 37));
+  EXPECT_EQ(e.problems.size(), inRows + acrossRows);
+  ASSERT_FALSE(e.problems.empty());
+  EXPECT_EQ(e.problems.front(), "levels/level1.json: /grid/0: the brick at row 0, column 1 overlaps the brick at row 0, column 0");
+  EXPECT_EQ(e.problems.back(), "levels/level1.json: /grid/24: the brick at row 24, column 39 overlaps the brick at row 24, column 38");
 }
 
 class LevelScene : public ContentTest {

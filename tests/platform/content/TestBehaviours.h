@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/BrickLevels.h"
 #include "platform/core/Tags.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Registry.h"
@@ -95,6 +96,7 @@ inline void registerTestBehaviours() {
     Registry::global().add<GameHUD>("GameHUD");
     // The tags of the test content, as a game would register its own.
     registerTags({"Player", "HUD", "Ball", "Green Block", "Red Block", "BallBonus"});
+    registerBrickLevels();
     return true;
   }();
   (void)once;

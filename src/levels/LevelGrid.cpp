@@ -1,8 +1,11 @@
-#include "platform/content/LevelGrid.h"
+#include "levels/LevelGrid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/core/Tags.h"
 #include "platform/content/ValueDecode.h"
@@ -79,6 +82,56 @@ LegendEntry legendEntry(const Value& v, DefReader& reader, Problems& problems) {
 struct Placed {
   int row, column;
   Vec2 centre, size;
+};
+
+// The bricks placed so far, filed by the buckets of a coarse grid that their
+// boxes cover, so a new brick is compared with its neighbours only instead
+// of with every brick before it.
+class PlacedBricks {
+ public:
+  explicit PlacedBricks(Vec2 cell) : _bucket{std::max(cell.x, kMinBucket), std::max(cell.y, kMinBucket)} {}
+
+  const std::vector<Placed>& all() const { return _placed; }
+
+  // The bricks placed before that may overlap `box` (half size `half`), in
+  // the order they were placed.
+  const std::vector<size_t>& near(Vec2 centre, Vec2 half) {
+    _near.clear();
+    forBuckets(centre, half, [this](int64_t key) {
+      if (auto it = _buckets.find(key); it != _buckets.end()) _near.insert(_near.end(), it->second.begin(), it->second.end());
+    });
+    std::sort(_near.begin(), _near.end());
+    _near.erase(std::unique(_near.begin(), _near.end()), _near.end());
+    return _near;
+  }
+
+  void add(const Placed& brick) {
+    forBuckets(brick.centre, brick.size * 0.5f, [&](int64_t key) { _buckets[key].push_back(_placed.size()); });
+    _placed.push_back(brick);
+  }
+
+ private:
+  // Buckets no smaller than this, so tiny cells do not spread a brick over
+  // thousands of them; and bricks far outside the field share the edge
+  // buckets (they are reported as outside anyway).
+  static constexpr float kMinBucket = 0.5f;
+  static constexpr int64_t kMaxBucketIndex = 256;
+
+  template <class Visit>
+  void forBuckets(Vec2 centre, Vec2 half, Visit visit) const {
+    const auto index = [](float at, float size) {
+      return std::clamp(static_cast<int64_t>(std::floor(at / size)), -kMaxBucketIndex, kMaxBucketIndex);
+    };
+    const int64_t x0 = index(centre.x - half.x, _bucket.x), x1 = index(centre.x + half.x, _bucket.x);
+    const int64_t y0 = index(centre.y - half.y, _bucket.y), y1 = index(centre.y + half.y, _bucket.y);
+    for (int64_t y = y0; y <= y1; ++y)
+      for (int64_t x = x0; x <= x1; ++x) visit(y * (4 * kMaxBucketIndex) + x);
+  }
+
+  Vec2 _bucket;
+  std::vector<Placed> _placed;
+  std::unordered_map<int64_t, std::vector<size_t>> _buckets;
+  std::vector<size_t> _near;
 };
 
 }  // namespace
@@ -174,7 +227,7 @@ Vec2 cellCentre(const LevelDef& level, int row, int column) {
 
 std::vector<ObjectDef> expandLevel(const LevelDef& level, const BrickSizeOf& brickSize, Problems& problems) {
   std::vector<ObjectDef> bricks;
-  std::vector<Placed> placed;
+  PlacedBricks placed(level.cell);
   // Only the codes a level uses are looked at: a shared legend may name
   // bricks this level has none of.
   std::map<std::string, std::optional<Vec2>> sizes;
@@ -210,26 +263,27 @@ std::vector<ObjectDef> expandLevel(const LevelDef& level, const BrickSizeOf& bri
       const Vec2 centre = cellCentre(level, row, column);
       const Vec2 half = *size * 0.5f;
       const std::string where = "the brick at " + cellName(row, column);
-      if (std::fabs(centre.x) + half.x > kWallX + 1e-4f) {
+      if (std::fabs(centre.x) + half.x > field::kWallX + 1e-4f) {
         problems.add(rowValue, where + " reaches x = " + number(centre.x < 0 ? centre.x - half.x : centre.x + half.x) +
-                                   ", outside the walls at x = -16.6 and 16.6");
+                                   ", outside the walls at x = " + number(-field::kWallX) + " and " + number(field::kWallX));
       }
-      if (centre.y + half.y > kTopWallY + 1e-4f) {
+      if (centre.y + half.y > field::kTopWallY + 1e-4f) {
         problems.add(rowValue, where + " reaches y = " + number(centre.y + half.y) +
-                                   ", above the top wall at y = " + number(kTopWallY));
+                                   ", above the top wall at y = " + number(field::kTopWallY));
       }
-      if (centre.y - half.y < kLowestBrickY - 1e-4f) {
-        problems.add(rowValue,
-                     where + " reaches y = " + number(centre.y - half.y) + ", below y = " + number(kLowestBrickY));
+      if (centre.y - half.y < field::kLowestBrickY - 1e-4f) {
+        problems.add(rowValue, where + " reaches y = " + number(centre.y - half.y) +
+                                   ", below y = " + number(field::kLowestBrickY));
       }
-      for (const Placed& other : placed) {
+      for (const size_t index : placed.near(centre, half)) {
+        const Placed& other = placed.all()[index];
         const float overlapX = (half.x + other.size.x * 0.5f) - std::fabs(centre.x - other.centre.x);
         const float overlapY = (half.y + other.size.y * 0.5f) - std::fabs(centre.y - other.centre.y);
         if (overlapX > kOverlapTolerance && overlapY > kOverlapTolerance) {
           problems.add(rowValue, where + " overlaps the brick at " + cellName(other.row, other.column));
         }
       }
-      placed.push_back({row, column, centre, *size});
+      placed.add({row, column, centre, *size});
 
       ObjectDef brick;
       brick.templateName = entry->second.templateName;
@@ -248,7 +302,7 @@ std::vector<ObjectDef> expandLevel(const LevelDef& level, const BrickSizeOf& bri
 
   for (const BrickChangeDef& change : level.changes) {
     bool hits = false;
-    for (const Placed& p : placed)
+    for (const Placed& p : placed.all())
       hits = hits || ((!change.row || *change.row == p.row) && (!change.column || *change.column == p.column));
     if (hits) continue;
     std::string which = change.row && change.column ? cellName(*change.row, *change.column)

@@ -5,17 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "levels/LevelDefs.h"
 #include "platform/content/DefReader.h"
-#include "platform/content/Defs.h"
 #include "platform/content/Problems.h"
+#include "play/FieldRules.h"
 
 namespace bb {
-
-// Where bricks may be: inside the side walls, below the top wall, and clear
-// of the paddle's zone at the bottom. Edges count, not centres.
-inline constexpr float kWallX = 16.6f;
-inline constexpr float kTopWallY = 9.4f;
-inline constexpr float kLowestBrickY = -5.f;
 
 // The code of an empty cell; never in a legend.
 inline constexpr const char* kEmptyCode = ".";
@@ -40,8 +35,9 @@ using BrickSizeOf = std::function<std::optional<Vec2>(const std::string& templat
 
 // One object per brick of the grid, placed at its cell, with the legend's
 // and the level's changes as overrides. Reports unknown codes, bricks
-// reaching outside the field, overlapping bricks, and changes aimed at
-// cells without a brick.
+// reaching outside the field (inside the side walls, below the top wall and
+// clear of the paddle's zone; edges count, not centres), overlapping bricks
+// (each pair once), and changes aimed at cells without a brick.
 std::vector<ObjectDef> expandLevel(const LevelDef& level, const BrickSizeOf& brickSize, Problems& problems);
 
 // The centre of a cell (columns centred on origin.x, rows downwards from
