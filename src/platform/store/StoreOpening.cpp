@@ -29,9 +29,9 @@ StoreOpening readWhatCanBeRead(const std::string& path, const std::string& fault
   const std::string quoted = "settings file '" + path + "'";
   std::string note;
   if (std::optional<std::string> failure = StoreFile::peek(path, loaded, note)) {
-    logProblem("cannot read " + quoted + " (" + fault + "); it was left as it is, and " + kNotSaved +
+    logProblem("cannot read " + quoted + " (" + *failure + "); it was left as it is, and " + kNotSaved +
                " so that its progress is not overwritten");
-    return readOnly(fault);
+    return readOnly(*failure);
   }
   logProblem("cannot open " + quoted + " for writing (" + fault +
              "); playing with the progress read from it, and each save tries again");

@@ -70,9 +70,13 @@ StorePathCheck inspectStorePath(const std::string& path) {
 }
 
 bool hasPendingLog(const std::string& path) {
-  std::error_code missing;
-  const uintmax_t size = fs::file_size(path + "-wal", missing);
-  return !missing && size > 0;
+  for (const char* suffix : {"-wal", "-journal"}) {
+    std::error_code missing;
+    if (const uintmax_t size = fs::file_size(path + suffix, missing); !missing && size > 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool lockedAgainstReaders(const std::string& path) {

@@ -22,8 +22,10 @@ struct StorePathCheck {
 
 StorePathCheck inspectStorePath(const std::string& path);
 
-// The store's write-ahead log holds saves not yet folded into the file: a
-// reader that ignores the log (an immutable open) would miss them.
+// The store's write-ahead log holds saves not yet folded into the file, and
+// a rollback journal left by a crash holds the pages a save had begun to
+// overwrite: a reader that ignores them (an immutable open) would see an old
+// or a torn store.
 bool hasPendingLog(const std::string& path);
 
 // Whether another program holds SQLite's exclusive lock on the file, which
