@@ -6,21 +6,26 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/store/FullDiskVfs.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/StoreTestSupport.h"
 
 // Faults that pass: a full disk and a process out of file descriptors. The
 // good store must stay where it is, and nothing may be lost once the fault
-// clears. Both run in a forked child, which may change its own limits and
-// mount a small disk of its own without touching the test runner.
+// clears. Each runs in a forked child, which may change its own limits, mount
+// a small disk of its own or swap SQLite's file layer without touching the
+// test runner. The full disk comes twice: a real one where the system lets a
+// test mount it, and SQLite's view of one (failed writes) everywhere.
 namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FullDiskVfs;
 
 constexpr int kRows = 50;
 constexpr int kSkipped = 77;
@@ -112,37 +117,63 @@ void fillDisk(const std::string& filler) {
   close(fd);
 }
 
-TEST_F(StoreFault, AFullDiskNeverSetsTheStoreAsideAndLosesNothing) {
-  const std::string disk = (dir() / "disk").string();
-  fs::create_directory(disk);
-  const std::string path = disk + "/progress.db";
-  const std::string filler = disk + "/filler";
+// A disk that can be made full and freed again, set up inside the child.
+struct FullDisk {
+  const char* name;
+  // False where this kind of disk cannot be had here.
+  std::function<bool(const std::string& folder)> prepare;
+  std::function<void(const std::string& folder)> fill;
+  std::function<void(const std::string& folder)> free;
+};
+
+void PrintTo(const FullDisk& disk, std::ostream* out) { *out << disk.name; }
+
+FullDiskVfs* injected = nullptr;  // the child's, for the length of its run
+
+const FullDisk kFullDisks[] = {
+    {"SmallTmpfs", mountSmallDisk, [](const std::string& folder) { fillDisk(folder + "/filler"); },
+     [](const std::string& folder) { fs::remove(folder + "/filler"); }},
+    {"InjectedIoErrors",
+     [](const std::string&) {
+       injected = new FullDiskVfs;  // the child exits without freeing it
+       return true;
+     },
+     [](const std::string&) { injected->setFull(true); }, [](const std::string&) { injected->setFull(false); }},
+};
+
+class StoreFullDisk : public test::StoreTest, public ::testing::WithParamInterface<FullDisk> {};
+
+TEST_P(StoreFullDisk, NeverSetsTheStoreAsideAndLosesNothing) {
+  const FullDisk& disk = GetParam();
+  const std::string folder = (dir() / "disk").string();
+  fs::create_directory(folder);
+  const std::string path = folder + "/progress.db";
   const int code = test::runInChild([&] {
-    if (!mountSmallDisk(disk)) _exit(kSkipped);
+    if (!disk.prepare(folder)) _exit(kSkipped);
     test::writeRealStore(path, kRows);
 
-    // Full before the start: SQLite cannot make its lock index, yet the
+    // Full before the start: SQLite cannot map its lock index, yet the
     // progress is read, and the save waits for the space.
-    fillDisk(filler);
+    disk.fill(folder);
     {
       SettingsStore store(path);
       EXPECT_EQ(test::describe(store), originalRows());
       store.setInt("during", 1);
       EXPECT_FALSE(store.save());
-      fs::remove(filler);
+      disk.free(folder);
       EXPECT_TRUE(store.save());
     }
     // Full in the middle of a session: the save fails, then goes through.
     {
       SettingsStore store(path);
-      fillDisk(filler);
+      disk.fill(folder);
       store.setInt("later", 2);
       EXPECT_FALSE(store.save());
-      fs::remove(filler);
+      disk.free(folder);
       EXPECT_TRUE(store.retryFailedSave());
     }
     EXPECT_EQ(test::describe(SettingsStore(path)), originalRows({{"during", 1}, {"later", 2}}));
-    for (const auto& entry : fs::directory_iterator(disk)) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
       EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
     }
   });
@@ -151,6 +182,9 @@ TEST_F(StoreFault, AFullDiskNeverSetsTheStoreAsideAndLosesNothing) {
   }
   EXPECT_EQ(code, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Disks, StoreFullDisk, ::testing::ValuesIn(kFullDisks),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace bb
