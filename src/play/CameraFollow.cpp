@@ -37,16 +37,29 @@ void CameraFollow::onStart() {
   cameraPosition = {};
   const Camera* camera = Camera::main(scene());
   verticalSize = camera ? camera->orthographicSize() : 0.f;
-  const Screen screen = services().screen;
-  horizontalSize = verticalSize * (static_cast<float>(screen.width) / static_cast<float>(screen.height));
   distanceBetweenWalls = kDistanceBetweenWalls;
+  _transform = &transform();
+  measure();
+}
+
+void CameraFollow::measure() {
+  const Screen screen = services().screen;
+  _measuredFor = screen;
+  const bool wasScrolling = scrollingNeeded;
+  horizontalSize = verticalSize * (static_cast<float>(screen.width) / static_cast<float>(screen.height));
   scrollingNeeded = horizontalSize < kDistanceBetweenWalls;
   minX = horizontalSize - kTravelEdge;
   maxX = kTravelEdge - horizontalSize;
-  _transform = &transform();
+  // Wide enough again: the whole field shows from its centre.
+  if (wasScrolling && !scrollingNeeded && _transform) {
+    const Vec3 now = _transform->position();
+    _transform->setPosition({0, now.y, now.z});
+  }
 }
 
 void CameraFollow::onAfterFrame() {
+  const Screen screen = services().screen;
+  if (screen.width != _measuredFor.width || screen.height != _measuredFor.height) measure();
   if (scrollingNeeded && followTarget) {
     followTargetX = followTarget->position().x;
     const Vec3 now = _transform->position();

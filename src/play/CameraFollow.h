@@ -2,6 +2,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
+#include "platform/core/Services.h"
 
 namespace bb {
 
@@ -40,7 +41,12 @@ class CameraFollow : public Behaviour {
   void onAfterFrame() override;
 
  private:
+  // Works out from the screen's shape whether the camera must scroll, and
+  // how far; again whenever the window is resized or the phone turned.
+  void measure();
+
   Transform* _transform = nullptr;
+  Screen _measuredFor;
 };
 
 }  // namespace bb

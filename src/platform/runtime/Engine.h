@@ -54,6 +54,7 @@ class Engine final : public DrivenApp, public SceneLoader, public Application {
   uint64_t scenesOpened() const override { return _scenesOpened; }
   SceneSource& sceneSource() { return *_scenes; }
   void setScreen(Screen screen) override { _services.screen = screen; }
+  Screen screen() const { return _services.screen; }
   // The sound output; set before start() (it may need the engine's time).
   void setAudioDevice(AudioDevice& audio) { _services.audio = &audio; }
   // The skins of the immediate-mode screens, kept across scenes.

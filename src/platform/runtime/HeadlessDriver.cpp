@@ -43,6 +43,13 @@ struct Carry {
       case Kind::Focus:
         now.window.push_back(c.focusLost ? InputFrame::WindowEvent::FocusLost : InputFrame::WindowEvent::FocusGained);
         break;
+      case Kind::Resize: {
+        const InputFrame::Size size{static_cast<int>(c.width), static_cast<int>(c.height)};
+        engine.setScreen({size.width, size.height});
+        now.window.push_back(InputFrame::WindowEvent::Resized);
+        now.resizedTo = size;
+        break;
+      }
       case Kind::Axis: engine.input().setAxisOverride(c.name, c.value); break;
       case Kind::AxisOff: engine.input().clearAxisOverride(c.name); break;
       default: break;
@@ -62,7 +69,11 @@ int runHeadless(Engine& engine, RecordingAudioDevice& audio, const Options& opti
   }
   std::unique_ptr<Screenshotter> shooter;
   auto screenshot = [&](const std::string& path) {
-    if (!shooter) shooter = std::make_unique<Screenshotter>(options.screenshotWidth, options.screenshotHeight);
+    // At the screen's size of the moment: a script may have resized it.
+    const Screen screen = engine.screen();
+    if (!shooter || shooter->width() != screen.width || shooter->height() != screen.height) {
+      shooter = std::make_unique<Screenshotter>(screen.width, screen.height);
+    }
     return shooter->capture(engine, path);
   };
 

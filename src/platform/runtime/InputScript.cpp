@@ -190,6 +190,11 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
       if (w.size() != 3 || (w[2] != "lost" && w[2] != "gained")) return fail("usage: focus lost|gained");
       c.kind = Command::Kind::Focus;
       c.focusLost = w[2] == "lost";
+    } else if (cmd == "resize") {
+      if (auto u = args(2, "resize WIDTH HEIGHT"); !u.empty()) return fail("usage: " + u);
+      if (!numberIn<int64_t>(w[2], 1, kMaxScreenSide, c.width) || !numberIn<int64_t>(w[3], 1, kMaxScreenSide, c.height))
+        return fail("resize: expected a width and a height in pixels from 1 to " + std::to_string(kMaxScreenSide));
+      c.kind = Command::Kind::Resize;
     } else if (cmd == "axis") {
       if (auto u = args(2, "axis NAME VALUE|off"); !u.empty()) return fail("usage: " + u);
       c.name = w[2];

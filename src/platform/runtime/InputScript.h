@@ -25,10 +25,12 @@ class InputScript {
   static constexpr double kMaxSeconds = 10'000'000;
   static constexpr int64_t kMaxFinger = 1023;
   static constexpr float kMaxPixel = 100'000;
+  static constexpr int64_t kMaxScreenSide = 16'384;
 
   struct Command {
     enum class Kind {
       Key, Mouse, Touch, Focus,  // raw input for the frame
+      Resize,                    // the window takes a new size
       Axis, AxisOff,             // an override of a named axis
       Press,                     // click a UI element by its path
       Screenshot, Dump, Quit,    // driver actions after the frame
@@ -45,6 +47,7 @@ class InputScript {
     int64_t finger = 0;
     InputFrame::TouchKind touchKind = InputFrame::TouchKind::Down;
     bool focusLost = false;
+    int64_t width = 0, height = 0;  // Resize
     std::string name;  // axis name, element path or file
     float value = 0;
   };

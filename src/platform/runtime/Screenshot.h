@@ -15,6 +15,8 @@ class Screenshotter {
   Screenshotter(int width, int height);
   ~Screenshotter();
   bool capture(Engine& engine, const std::string& path);
+  int width() const { return _width; }
+  int height() const { return _height; }
 
  private:
   int _width;
