@@ -18,7 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputFrame.h"
-#include "platform/runtime/Autoplayer.h"
+#include "autoplay/Autoplayer.h"
 #include "platform/runtime/ContentScenes.h"
 #include "platform/runtime/Engine.h"
 #include "platform/store/SettingsStore.h"

@@ -7,6 +7,7 @@
 
 #include "app/ContentLocation.h"
 #include "app/GameClasses.h"
+#include "autoplay/Autoplayer.h"
 #include "app/Version.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/content/ContentCheck.h"
@@ -160,7 +161,11 @@ int gameMain(const std::vector<std::string>& args) {
     RecordingAudioDevice audio(engine.services().time);
     engine.setAudioDevice(audio);
     engine.setScreen({o.screenshotWidth, o.screenshotHeight});
-    const int code = engine.start(startIndex) ? runHeadless(engine, audio, o, script ? &*script : nullptr) : 1;
+    std::optional<Autoplayer> autoplayer;
+    if (o.autoplay) autoplayer.emplace(o.seed, o.autoplayNovice ? AutoplaySkill::novice() : AutoplaySkill::full());
+    const int code = engine.start(startIndex)
+                         ? runHeadless(engine, audio, o, script ? &*script : nullptr, autoplayer ? &*autoplayer : nullptr)
+                         : 1;
     engine.shutdown();
     return withFinalSave(code, *store);
   }

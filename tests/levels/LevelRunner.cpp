@@ -15,7 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/InputFrame.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/runtime/Autoplayer.h"
+#include "autoplay/Autoplayer.h"
 #include "platform/runtime/ContentScenes.h"
 #include "platform/runtime/Engine.h"
 #include "platform/store/SettingsStore.h"

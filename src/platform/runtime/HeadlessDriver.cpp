@@ -1,17 +1,16 @@
 #include "platform/runtime/HeadlessDriver.h"
 
 #include <memory>
-#include <optional>
 
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/core/OutputFile.h"
 #include "platform/input/InputFrame.h"
-#include "platform/runtime/Autoplayer.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/InputScript.h"
 #include "platform/runtime/Options.h"
 #include "platform/runtime/Screenshot.h"
+#include "platform/runtime/Steering.h"
 #include "platform/runtime/SoundLog.h"
 #include "platform/runtime/StateDump.h"
 #include "platform/runtime/UiAccess.h"
@@ -19,8 +18,8 @@
 namespace bb {
 namespace {
 
-// Without --frames, an autoplayed run stops after this much game time.
-constexpr int64_t kAutoplayFrameLimit = 20 * 60 * 60;
+// Without --frames, a steered run stops after this much game time.
+constexpr int64_t kSteeredFrameLimit = 20 * 60 * 60;
 
 bool writeText(const std::string& path, const std::string& text) { return writeOutputFile(path, text + '\n'); }
 
@@ -59,14 +58,11 @@ struct Carry {
 
 }  // namespace
 
-int runHeadless(Engine& engine, RecordingAudioDevice& audio, const Options& options, const InputScript* script) {
+int runHeadless(Engine& engine, RecordingAudioDevice& audio, const Options& options, const InputScript* script,
+                Steering* steering) {
   engine.setRecordWaits(true);
   engine.setScreen({options.screenshotWidth, options.screenshotHeight});
   SoundLog sounds(audio);
-  std::optional<Autoplayer> autoplayer;
-  if (options.autoplay) {
-    autoplayer.emplace(options.seed, options.autoplayNovice ? AutoplaySkill::novice() : AutoplaySkill::full());
-  }
   std::unique_ptr<Screenshotter> shooter;
   auto screenshot = [&](const std::string& path) {
     // At the screen's size of the moment: a script may have resized it.
@@ -78,8 +74,8 @@ int runHeadless(Engine& engine, RecordingAudioDevice& audio, const Options& opti
   };
 
   int64_t limit = options.frames.value_or(-1);
-  if (limit < 0 && script && !options.autoplay) limit = script->lastFrame() + 1;
-  if (limit < 0) limit = kAutoplayFrameLimit;
+  if (limit < 0 && script && !steering) limit = script->lastFrame() + 1;
+  if (limit < 0) limit = kSteeredFrameLimit;
 
   bool ok = true;
   Carry carry;
@@ -102,7 +98,7 @@ int runHeadless(Engine& engine, RecordingAudioDevice& audio, const Options& opti
         }
       }
     }
-    if (autoplayer) autoplayer->steer(engine, options.dt);
+    if (steering) steering->steer(engine, options.dt);
     engine.frame(now, options.dt);
     sounds.collect(engine.scene());
     for (const InputScript::Command* c : after) {

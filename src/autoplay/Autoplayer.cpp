@@ -1,4 +1,4 @@
-#include "platform/runtime/Autoplayer.h"
+#include "autoplay/Autoplayer.h"
 
 #include <algorithm>
 #include <array>
@@ -14,25 +14,18 @@
 #include "platform/runtime/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "play/FieldRules.h"
+#include "play/PlayTags.h"
 
 namespace bb {
 namespace {
 
 using Body = AutoplayView::Body;
 
-constexpr const char* kSteeringAxis = "LeftStickHorizontal";
-constexpr const char* kTouchAxis = "Horizontal";
-constexpr const char* kContinueMethod = "continueAfterDeath";
-constexpr std::array<std::string_view, 7> kBrickTags = {"Green Block",  "Red Block",   "Yellow Block", "Blue Block",
-                                                        "Purple Block", "White Block", "Black Block"};
-constexpr std::string_view kGreyTag = "Grey Block";
+// The popup button that continues play after a lost ball.
+constexpr std::string_view kContinueMethod = "continueAfterDeath";
 constexpr std::array<std::string_view, 2> kWantedPickups = {"BallBonus", "PaddlePlus"};
 constexpr std::string_view kUnwantedPickup = "PaddleMinus";
-
-// The paddle pushes a ball it meets `offset` off its centre with a sideways
-// force of 2 x offset for one physics step (offset 10 at its drawn edge).
-constexpr float kPaddleForcePerOffset = 2;
-constexpr float kEdgeOffset = 10;
 // How far out on the paddle it is willing to take the ball, and the steps
 // between the rebounds it weighs.
 constexpr float kMaxAimOffset = 7.5f;
@@ -47,7 +40,6 @@ constexpr float kLandingHorizon = 4;
 constexpr float kReboundHorizon = 5;
 // A new plan when the ball's landing moves this much.
 constexpr float kReplanDistance = 0.6f, kReplanVx = 0.5f;
-constexpr float kStickSpeed = 75;  // paddle units per second at full stick
 // Where balls and pickups still count as in the field.
 constexpr float kFieldBottom = -11, kFieldTop = 12, kFieldSide = 20;
 // Game seconds without a broken brick before it tries wilder rebounds.
@@ -76,9 +68,9 @@ void Autoplayer::steer(Engine& engine, float dt) {
     *this = Autoplayer(_random, _skill);
     _scene = scene;
   }
-  GameObject* paddle = scene ? scene->findWithTag("Player") : nullptr;
+  GameObject* paddle = scene ? scene->findWithTag(kPlayerTag) : nullptr;
   if (!paddle) {
-    input.clearAxisOverride(kSteeringAxis);
+    input.clearAxisOverride(field::kStickAxis);
     return;
   }
   // The same popup pauses the game, but a pause stops time and the lost-ball
@@ -90,15 +82,15 @@ void Autoplayer::steer(Engine& engine, float dt) {
   // (A recentred paddle after a lost ball jumps faster than any stick.)
   if (std::abs(_lastStick) > 0.5f && std::abs(view.paddleX) < 14 && dt > 0) {
     const float speed = std::abs(view.paddleX - _lastPaddleX) / dt / std::abs(_lastStick);
-    if (speed > 1 && speed < kStickSpeed * 1.05f) _paddleSpeed = speed;
+    if (speed > 1 && speed < field::kStickSpeed * 1.05f) _paddleSpeed = speed;
   }
-  float goal = chooseGoal(view, _paddleSpeed > 0 ? _paddleSpeed : kStickSpeed);
+  float goal = chooseGoal(view, _paddleSpeed > 0 ? _paddleSpeed : field::kStickSpeed);
   if (!_skill.aims) goal = guessLanding(view, _metBall, goal, dt);
-  const float perFrame = kStickSpeed * std::max(dt, 1e-4f);
+  const float perFrame = field::kStickSpeed * std::max(dt, 1e-4f);
   const float stick = std::clamp((goal - view.paddleX) / perFrame, -_skill.stick, _skill.stick);
-  input.setAxisOverride(kSteeringAxis, stick);
+  input.setAxisOverride(field::kStickAxis, stick);
   // Levels played with the on-screen controls read this axis instead.
-  input.setVirtualAxis(kTouchAxis, stick);
+  input.setVirtualAxis(field::kTouchAxis, stick);
   _lastStick = stick;
   _lastPaddleX = view.paddleX;
 }
@@ -126,7 +118,7 @@ bool Autoplayer::continueAfterLostBall(Scene& scene) {
 }
 
 void Autoplayer::look(Scene& scene, AutoplayView& view, float dt) {
-  const GameObject* paddle = scene.findWithTag("Player");
+  const GameObject* paddle = scene.findWithTag(kPlayerTag);
   view.paddleX = paddle->transform().position().x;
   if (const Collider2D* collider = paddle->getComponent<Collider2D>()) {
     const Rect b = collider->bounds();
@@ -136,7 +128,7 @@ void Autoplayer::look(Scene& scene, AutoplayView& view, float dt) {
   if (const SpriteRenderer* sprite = paddle->getComponent<SpriteRenderer>(); sprite && sprite->bounds().w > 0) {
     view.paddleHalf = sprite->bounds().w / 2;
   }
-  for (const char* tag : {"Left Wall", "Right Wall", "Top Wall"}) {
+  for (std::string_view tag : {kLeftWallTag, kRightWallTag, kTopWallTag}) {
     const GameObject* wall = scene.findWithTag(tag);
     const Collider2D* collider = wall ? wall->getComponent<Collider2D>() : nullptr;
     if (!collider) continue;
@@ -149,7 +141,7 @@ void Autoplayer::look(Scene& scene, AutoplayView& view, float dt) {
       view.top = b.y;
   }
 
-  for (GameObject* ball : scene.findAllWithTag("Ball")) {
+  for (GameObject* ball : scene.findAllWithTag(kBallTag)) {
     Body body;
     if (!solid(*ball, body)) continue;
     if (const Rigidbody2D* rb = ball->getComponent<Rigidbody2D>()) {
@@ -159,7 +151,7 @@ void Autoplayer::look(Scene& scene, AutoplayView& view, float dt) {
     view.ballRadius = body.bounds.w / 2;
     view.balls.push_back(body);
   }
-  for (std::string_view tag : kBrickTags) {
+  for (std::string_view tag : kCountableBrickTags) {
     for (GameObject* brick : scene.findAllWithTag(tag)) {
       Body body;
       const SpriteRenderer* sprite = brick->getComponent<SpriteRenderer>();
@@ -167,7 +159,7 @@ void Autoplayer::look(Scene& scene, AutoplayView& view, float dt) {
       if (solid(*brick, body) && (!sprite || sprite->enabled())) view.bricks.push_back(body);
     }
   }
-  for (GameObject* grey : scene.findAllWithTag(kGreyTag)) {
+  for (GameObject* grey : scene.findAllWithTag(kGreyBlockTag)) {
     Body body;
     if (solid(*grey, body)) view.greys.push_back(body);
   }
@@ -236,13 +228,13 @@ float Autoplayer::chooseGoal(const AutoplayView& view, float paddleSpeed) {
     planRebound(view, from, inVx, landing.seconds, paddleSpeed);
   }
   if (!_skill.aims) return from.x;
-  const float perOffset = view.bend(1, kPaddleForcePerOffset);
+  const float perOffset = view.bend(1, field::kPaddleForceFactor);
   const float offset = std::clamp((_wantVx - inVx) / perOffset, -kMaxAimOffset, kMaxAimOffset);
-  float goal = from.x - offset / kEdgeOffset * view.paddleHalf;
+  float goal = from.x - offset / field::kHitOffsetScale * view.paddleHalf;
   // Too far to get there in time: as near as it can, still meeting the ball.
   const float reach = paddleSpeed * landing.seconds;
   goal = std::clamp(goal, view.paddleX - reach, view.paddleX + reach);
-  const float keep = view.paddleHalf * kMaxAimOffset / kEdgeOffset;
+  const float keep = view.paddleHalf * kMaxAimOffset / field::kHitOffsetScale;
   goal = std::clamp(goal, from.x - keep, from.x + keep);
   return catchOrDodge(view, goal, from.x, landing.seconds, paddleSpeed);
 }
@@ -251,14 +243,14 @@ void Autoplayer::planRebound(const AutoplayView& view, Vec2 from, float inVx, fl
   // Small noise varies the choice between rebounds of about the same worth;
   // after a stall, much more noise makes it try anything.
   const float noise = _sinceProgress > kStallSeconds ? 30.f : 2.f;
-  const float perOffset = view.bend(1, kPaddleForcePerOffset);
+  const float perOffset = view.bend(1, field::kPaddleForceFactor);
   const float reach = paddleSpeed * timeLeft + 0.1f;
   float best = -std::numeric_limits<float>::max();
   _wantVx = inVx;  // if nothing can be reached in time: meet it in the middle
   for (float offset = -kMaxAimOffset; offset <= kMaxAimOffset + 1e-3f; offset += kAimStep) {
     const float vx = std::clamp(inVx + offset * perOffset, -kMaxPlannedVx, kMaxPlannedVx);
     if (std::abs(vx) < kMinPlannedVx) continue;
-    if (std::abs(from.x - offset / kEdgeOffset * view.paddleHalf - view.paddleX) > reach) continue;
+    if (std::abs(from.x - offset / field::kHitOffsetScale * view.paddleHalf - view.paddleX) > reach) continue;
     const Flight flight = traceFlight(view, from, {vx, 10.f}, kReboundHorizon, true);
     // The score grows with the run of bricks a ball breaks before it comes
     // back (above the bricks it breaks one after another); failing a run, dig
@@ -309,7 +301,7 @@ float Autoplayer::catchOrDodge(const AutoplayView& view, float goal, float meetX
   if (soonest < std::numeric_limits<float>::max()) return fetch;
   // Keep the paddle clear of a paddle-minus pickup coming down on it, when
   // the ball (coming down at meetX) can still be met off to one side.
-  const float keep = view.paddleHalf * kMaxAimOffset / kEdgeOffset;
+  const float keep = view.paddleHalf * kMaxAimOffset / field::kHitOffsetScale;
   for (const Body& pickup : view.unwanted) {
     const float t = (pickup.bounds.y - catchLine) / std::max(-pickup.velocity.y, 1.f);
     const float clear = view.paddleHalf + pickup.bounds.w / 2 + 0.3f;

@@ -3,9 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "autoplay/AutoplaySkill.h"
+#include "autoplay/AutoplayerFlight.h"
 #include "platform/core/Random.h"
-#include "platform/runtime/AutoplaySkill.h"
-#include "platform/runtime/AutoplayerFlight.h"
+#include "platform/runtime/Steering.h"
 
 namespace bb {
 
@@ -30,11 +31,11 @@ class Scene;
 // It plays through the input system and the UI only, like a person would;
 // its choices (and a novice's mistakes) come from its own random stream
 // seeded by --seed, never from the game's.
-class Autoplayer {
+class Autoplayer final : public Steering {
  public:
   explicit Autoplayer(uint64_t seed, AutoplaySkill skill = AutoplaySkill::full())
       : _random(seed ^ 0xa5a5a5a5ULL), _skill(skill) {}
-  void steer(Engine& engine, float dt);
+  void steer(Engine& engine, float dt) override;
 
  private:
   // A fresh player that goes on with this random stream (a new scene).

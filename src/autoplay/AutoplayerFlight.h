@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "play/FieldRules.h"
 
 namespace bb {
 
@@ -20,7 +21,7 @@ struct AutoplayView {
   float paddleTop = -8.95f;
   float paddleHalf = 1.75f;  // half the drawn paddle's width: the bend is measured on it
   // The walls' inner faces.
-  float left = -16.6f, right = 16.6f, top = 9.4f;
+  float left = -field::kWallX, right = field::kWallX, top = field::kTopWallY;
   float ballRadius = 0.35f;
   float ballMass = 1;
   std::vector<Body> balls;

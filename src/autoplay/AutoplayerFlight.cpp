@@ -1,18 +1,15 @@
-#include "platform/runtime/AutoplayerFlight.h"
+#include "autoplay/AutoplayerFlight.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "platform/core/Time.h"
+#include "play/FieldRules.h"
 
 namespace bb {
 namespace {
 
-// A grey brick hit off its centre pushes the ball sideways with 1 x offset
-// for one physics step (the paddle with twice that).
-constexpr float kGreyForcePerOffset = 1;
-constexpr float kEdgeOffset = 10;
 constexpr int kMaxBounces = 48;
 
 // When a point moving from p at v enters box r (grown by `grow`), and
@@ -102,8 +99,8 @@ Flight traceFlight(const AutoplayView& view, Vec2 from, Vec2 velocity, float max
       v.y = -v.y;
     if (what == What::Grey) {
       const Rect& b = view.greys[static_cast<size_t>(index)].bounds;
-      const float offset = (p.x - (b.x + b.w / 2)) / (b.w / 2) * kEdgeOffset;
-      v.x = std::clamp(v.x + view.bend(offset, kGreyForcePerOffset), -speed, speed);
+      const float offset = (p.x - (b.x + b.w / 2)) / (b.w / 2) * field::kHitOffsetScale;
+      v.x = std::clamp(v.x + view.bend(offset, field::kGreyBlockForceFactor), -speed, speed);
     }
   }
   return flight;
