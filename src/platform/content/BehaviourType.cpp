@@ -9,42 +9,50 @@ namespace {
 
 // Numbers decode, then must lie in the field's range when it has one.
 template <class T>
-bool decodeChecked(const Value& v, T& out, const FieldDesc& field, LoadContext& context) {
-  if (!decodeIn(v, out, context)) return false;
+bool decodeChecked(const Value& v, T& out, const FieldDesc& field, FieldReader& reader) {
+  if (!decodeIn(v, out, reader)) return false;
   if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-    if (field.range) return checkRange(v, *field.range, std::is_integral_v<T>, context.problems());
+    if (field.range) return checkRange(v, *field.range, std::is_integral_v<T>, reader.problems());
   }
   return true;
 }
 
+// A setter that copies a value read once into the field.
 template <class T>
-void decodeSlot(void* slot, const FieldDesc& field, const Value& v, LoadContext& context) {
-  T decoded{};
-  if (decodeChecked(v, decoded, field, context)) *static_cast<T*>(slot) = std::move(decoded);
+FieldSetter assign(const FieldDesc& field, T value) {
+  return [&field, value = std::move(value)](Component& c, LoadContext&) { *static_cast<T*>(field.address(c)) = value; };
 }
 
 template <class T>
-void decodeList(void* slot, const FieldDesc& field, const Value& v, LoadContext& context) {
+FieldSetter readSlot(const FieldDesc& field, const Value& v, FieldReader& reader) {
+  T decoded{};
+  if (!decodeChecked(v, decoded, field, reader)) return {};
+  return assign(field, std::move(decoded));
+}
+
+template <class T>
+FieldSetter readList(const FieldDesc& field, const Value& v, FieldReader& reader) {
   if (!v.isArray()) {
-    context.problems().add(v, expected("an array", v));
-    return;
+    reader.problems().add(v, expected("an array", v));
+    return {};
   }
   std::vector<T> list;
   bool ok = true;
   for (const Value& item : v.items()) {
     T decoded{};
-    ok = decodeChecked(item, decoded, field, context) && ok;
+    ok = decodeChecked(item, decoded, field, reader) && ok;
     list.push_back(decoded);
   }
-  if (ok) *static_cast<std::vector<T>*>(slot) = std::move(list);
+  if (!ok) return {};
+  return assign(field, std::move(list));
 }
 
-void decodeEnum(void* slot, const FieldDesc& field, const Value& v, LoadContext& context) {
+FieldSetter readEnum(const FieldDesc& field, const Value& v, FieldReader& reader) {
   int32_t value = 0;
-  if (field.enumNames.empty() ? decode(v, value, context.problems())
-                              : decodeName(v, field.enumNames, value, context.problems())) {
-    *static_cast<int32_t*>(slot) = value;
-  }
+  const bool ok = field.enumNames.empty() ? decode(v, value, reader.problems())
+                                          : decodeName(v, field.enumNames, value, reader.problems());
+  if (!ok) return {};
+  return assign(field, value);
 }
 
 // The component a reference field wants on the object it points at.
@@ -55,6 +63,43 @@ Component* pickOn(GameObject& target, const FieldDesc& field, const Value& at, R
         at, "the object \"" + target.name() + "\" has no " + Registry::global().componentTypeName(field.componentType));
   }
   return c;
+}
+
+// References are resolved in each copy, once the copy's tree exists.
+FieldSetter readReference(const FieldDesc& field, const Value& v) {
+  return [&field, v](Component& component, LoadContext& context) {
+    void* slot = field.address(component);
+    switch (field.kind) {
+      case FieldKind::Object:
+        return context.defer(component, field.name, [slot, v](Resolver& r) {
+          GameObject* target = r.object(v);
+          if (target || v.isNull()) *static_cast<GameObject**>(slot) = target;
+        });
+      case FieldKind::Transform:
+        return context.defer(component, field.name, [slot, v](Resolver& r) {
+          GameObject* target = r.object(v);
+          if (target || v.isNull()) *static_cast<Transform**>(slot) = target ? &target->transform() : nullptr;
+        });
+      case FieldKind::ObjectList:
+        return context.defer(component, field.name, [slot, v](Resolver& r) {
+          std::vector<GameObject*> list;
+          for (const Value& item : v.items()) list.push_back(r.object(item));
+          *static_cast<std::vector<GameObject*>*>(slot) = std::move(list);
+        });
+      default: {
+        const bool list = field.kind == FieldKind::ComponentList;
+        return context.defer(component, field.name, [slot, &field, v, list](Resolver& r) {
+          field.clear(slot);
+          const std::vector<Value> paths = list ? v.items() : std::vector<Value>{v};
+          for (const Value& path : paths) {
+            GameObject* target = r.object(path);
+            if (!target) continue;
+            if (Component* c = pickOn(*target, field, path, r)) field.assign(slot, c);
+          }
+        });
+      }
+    }
+  };
 }
 
 }  // namespace
@@ -76,98 +121,66 @@ std::vector<std::string> BehaviourType::fieldNames() const {
   return names;
 }
 
-void BehaviourType::apply(Component& component, const Value& fields, LoadContext& context) const {
+CompiledFields BehaviourType::compile(const Value& fields, FieldReader& reader) const {
+  CompiledFields out{this, {}};
   for (const auto& [key, value] : fields.members()) {
     const FieldDesc* field = _info.field(key);
     if (!field) {
-      context.problems().add(value, "unknown field \"" + key + "\" of " + name() + didYouMean(key, fieldNames()));
+      reader.problems().add(value, "unknown field \"" + key + "\" of " + name() + didYouMean(key, fieldNames()));
       continue;
     }
-    setField(component, *field, value, context);
+    if (FieldSetter set = read(*field, value, reader)) out.setters.push_back(std::move(set));
   }
+  return out;
 }
 
-void BehaviourType::setField(Component& component, const FieldDesc& field, const Value& v, LoadContext& context) const {
-  void* slot = field.address(component);
+FieldSetter BehaviourType::read(const FieldDesc& field, const Value& v, FieldReader& reader) const {
   switch (field.kind) {
     case FieldKind::Bool:
-      return decodeSlot<bool>(slot, field, v, context);
+      return readSlot<bool>(field, v, reader);
     case FieldKind::Int:
-      return decodeSlot<int32_t>(slot, field, v, context);
+      return readSlot<int32_t>(field, v, reader);
     case FieldKind::Float:
-      return decodeSlot<float>(slot, field, v, context);
+      return readSlot<float>(field, v, reader);
     case FieldKind::String:
-      return decodeSlot<std::string>(slot, field, v, context);
+      return readSlot<std::string>(field, v, reader);
     case FieldKind::Vec2:
-      return decodeSlot<Vec2>(slot, field, v, context);
+      return readSlot<Vec2>(field, v, reader);
     case FieldKind::Vec3:
-      return decodeSlot<Vec3>(slot, field, v, context);
+      return readSlot<Vec3>(field, v, reader);
     case FieldKind::Color:
-      return decodeSlot<Color>(slot, field, v, context);
+      return readSlot<Color>(field, v, reader);
     case FieldKind::IntList:
-      return decodeList<int32_t>(slot, field, v, context);
+      return readList<int32_t>(field, v, reader);
     case FieldKind::FloatList:
-      return decodeList<float>(slot, field, v, context);
+      return readList<float>(field, v, reader);
     case FieldKind::StringList:
-      return decodeList<std::string>(slot, field, v, context);
+      return readList<std::string>(field, v, reader);
     case FieldKind::ColorList:
-      return decodeList<Color>(slot, field, v, context);
+      return readList<Color>(field, v, reader);
     case FieldKind::Sprite:
-      return decodeSlot<Sprite*>(slot, field, v, context);
+      return readSlot<Sprite*>(field, v, reader);
     case FieldKind::SpriteList:
-      return decodeList<Sprite*>(slot, field, v, context);
+      return readList<Sprite*>(field, v, reader);
     case FieldKind::AudioClip:
-      return decodeSlot<AudioClip*>(slot, field, v, context);
+      return readSlot<AudioClip*>(field, v, reader);
     case FieldKind::AudioClipList:
-      return decodeList<AudioClip*>(slot, field, v, context);
+      return readList<AudioClip*>(field, v, reader);
     case FieldKind::Enum:
-      return decodeEnum(slot, field, v, context);
-    case FieldKind::Object:
-      context.defer(component, field.name, [slot, v](Resolver& r) {
-        GameObject* target = r.object(v);
-        if (target || v.isNull()) *static_cast<GameObject**>(slot) = target;
-      });
-      return;
-    case FieldKind::Transform:
-      context.defer(component, field.name, [slot, v](Resolver& r) {
-        GameObject* target = r.object(v);
-        if (target || v.isNull()) *static_cast<Transform**>(slot) = target ? &target->transform() : nullptr;
-      });
-      return;
+      return readEnum(field, v, reader);
     case FieldKind::ObjectList:
-      if (!v.isArray()) {
-        context.problems().add(v, expected("an array of object paths", v));
-        return;
-      }
-      context.defer(component, field.name, [slot, v](Resolver& r) {
-        std::vector<GameObject*> list;
-        for (const Value& item : v.items()) list.push_back(r.object(item));
-        *static_cast<std::vector<GameObject*>*>(slot) = std::move(list);
-      });
-      return;
-    case FieldKind::Component:
     case FieldKind::ComponentList:
-      return setComponents(component, field, v, context);
+      if (!v.isArray()) {
+        reader.problems().add(v, expected("an array of object paths", v));
+        return {};
+      }
+      return readReference(field, v);
+    case FieldKind::Object:
+    case FieldKind::Transform:
+    case FieldKind::Component:
+      return readReference(field, v);
   }
-}
-
-void BehaviourType::setComponents(Component& component, const FieldDesc& field, const Value& v,
-                                  LoadContext& context) const {
-  const bool list = field.kind == FieldKind::ComponentList;
-  if (list && !v.isArray()) {
-    context.problems().add(v, expected("an array of object paths", v));
-    return;
-  }
-  void* slot = field.address(component);
-  context.defer(component, field.name, [slot, &field, v, list](Resolver& r) {
-    field.clear(slot);
-    const std::vector<Value> paths = list ? v.items() : std::vector<Value>{v};
-    for (const Value& path : paths) {
-      GameObject* target = r.object(path);
-      if (!target) continue;
-      if (Component* c = pickOn(*target, field, path, r)) field.assign(slot, c);
-    }
-  });
+  return {};
 }
 
 }  // namespace bb

@@ -12,12 +12,11 @@ class BehaviourType final : public ComponentType {
 
   Component& add(GameObject& object) const override;
   bool is(const Component& component) const override;
-  void apply(Component& component, const Value& fields, LoadContext& context) const override;
+  CompiledFields compile(const Value& fields, FieldReader& reader) const override;
   std::vector<std::string> fieldNames() const override;
 
  private:
-  void setField(Component& component, const FieldDesc& field, const Value& v, LoadContext& context) const;
-  void setComponents(Component& component, const FieldDesc& field, const Value& v, LoadContext& context) const;
+  FieldSetter read(const FieldDesc& field, const Value& v, FieldReader& reader) const;
 
   const ClassInfo& _info;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/content/ComponentTypes.h"
 #include "platform/content/DefReader.h"
 #include "platform/content/JsonReader.h"
 #include "platform/content/LoadContext.h"
@@ -26,6 +27,23 @@ bool isFile(const fs::path& path) {
 template <class T>
 void append(std::vector<T>& to, std::vector<T>&& more) {
   to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+// Reads the fields of every component and override of a template once, so
+// that each copy of it only sets them.
+void compileFields(ObjectDef& object, FieldReader& reader) {
+  ComponentTypes& types = ComponentTypes::global();
+  for (ComponentDef& c : object.components) {
+    if (const ComponentType* type = c.type.empty() ? nullptr : types.find(c.type)) {
+      c.compiled = std::make_shared<const CompiledFields>(type->compile(c.fields, reader));
+    }
+  }
+  for (OverrideDef& o : object.overrides) {
+    if (const ComponentType* type = o.component.empty() ? nullptr : types.find(o.component)) {
+      o.compiled = std::make_shared<const CompiledFields>(type->compile(o.fields, reader));
+    }
+  }
+  for (ObjectDef& child : object.children) compileFields(child, reader);
 }
 
 }  // namespace
@@ -215,6 +233,10 @@ const TemplateDef* ContentLibrary::findTemplate(std::string_view name, Problems&
       if (std::optional<Value> v = readJsonFile(_root, file, templateProblems)) {
         DefReader reader(templateProblems);
         TemplateDef def = reader.templateFile(*v, std::string(name));
+        if (templateProblems.empty()) {
+          FieldReader fields(templateProblems, _assets);
+          compileFields(def.root, fields);
+        }
         // A template with mistakes is not used: its problems stand for it.
         if (templateProblems.empty()) cached.def = std::move(def);
       }

@@ -11,6 +11,7 @@
 
 namespace bb {
 
+struct CompiledFields;
 struct LevelData;
 
 // What content files describe, read but not yet made into objects. The
@@ -23,6 +24,9 @@ struct ComponentDef {
   std::string type;
   Value fields;  // an object; null when the file gave none
   Value at;      // the component's node, for messages
+  // The type and its fields read once, for the components of a template;
+  // null elsewhere, and for a type nobody knows.
+  std::shared_ptr<const CompiledFields> compiled;
 };
 
 // New values for fields of a component that already exists: on an object of
@@ -33,6 +37,7 @@ struct OverrideDef {
   int index = 0;  // which one, when the object has several of that type
   Value fields;
   Value at;
+  std::shared_ptr<const CompiledFields> compiled;  // as for ComponentDef
 };
 
 // One object and its subtree. With `templateName` set, the object is a copy

@@ -46,9 +46,9 @@ GameObject* childNamed(const Transform& parent, std::string_view name) {
 }  // namespace
 
 LoadContext::LoadContext(Problems& problems, ContentAssets& assets, Scene& scene, std::vector<std::string> layers)
-    : _problems(problems), _assets(assets), _scene(scene), _layers(std::move(layers)) {}
+    : FieldReader(problems, assets), _scene(scene), _layers(std::move(layers)) {}
 
-bool LoadContext::sprite(const Value& name, Sprite*& out) {
+bool FieldReader::sprite(const Value& name, Sprite*& out) {
   if (name.isNull()) {
     out = nullptr;
     return true;
@@ -70,7 +70,7 @@ bool LoadContext::sprite(const Value& name, Sprite*& out) {
   return true;
 }
 
-bool LoadContext::clip(const Value& name, AudioClip*& out) {
+bool FieldReader::clip(const Value& name, AudioClip*& out) {
   if (name.isNull()) {
     out = nullptr;
     return true;
@@ -104,7 +104,7 @@ void LoadContext::resolveAll() {
   pending.swap(_deferred);
   _deferredIndex.clear();
   for (Deferred& d : pending) {
-    ScopedResolver resolver(*this, _problems, d.scope);
+    ScopedResolver resolver(*this, problems(), d.scope);
     d.resolve(resolver);
   }
 }

@@ -35,24 +35,36 @@ class Resolver {
   ~Resolver() = default;
 };
 
-// What setting fields needs while a load builds objects: where problems go,
-// sprites and clips by name, the collision layers, and the references that
-// must wait until every object of the load exists.
-//
-// References are written relative to the file they appear in: in a template,
-// from the template's root ("" is the root, "Trail/Glow" a grandchild); in a
-// scene or level file, from the scene's root objects ("HUD/Canvas/ScoreText").
-class LoadContext {
+// What reading field values needs, in a load or when a template is read
+// once for all its copies: where problems go, and sprites and clips by name.
+class FieldReader {
  public:
-  LoadContext(Problems& problems, ContentAssets& assets, Scene& scene, std::vector<std::string> layers);
+  FieldReader(Problems& problems, ContentAssets& assets) : _problems(problems), _assets(assets) {}
 
   Problems& problems() { return _problems; }
-  Scene& scene() { return _scene; }
 
   // Null values give null. False (reported) for an unknown name, except
   // for a sprite name written "?name", which gives null when missing.
   bool sprite(const Value& name, Sprite*& out);
   bool clip(const Value& name, AudioClip*& out);
+
+ private:
+  Problems& _problems;
+  ContentAssets& _assets;
+};
+
+// What setting fields needs while a load builds objects: besides reading
+// values, the scene, its collision layers, and the references that must
+// wait until every object of the load exists.
+//
+// References are written relative to the file they appear in: in a template,
+// from the template's root ("" is the root, "Trail/Glow" a grandchild); in a
+// scene or level file, from the scene's root objects ("HUD/Canvas/ScoreText").
+class LoadContext : public FieldReader {
+ public:
+  LoadContext(Problems& problems, ContentAssets& assets, Scene& scene, std::vector<std::string> layers);
+
+  Scene& scene() { return _scene; }
   const std::vector<std::string>& layers() const { return _layers; }
 
   void markIncomplete(const GameObject& object) { _incomplete.insert(&object); }
@@ -79,8 +91,6 @@ class LoadContext {
     std::function<void(Resolver&)> resolve;
   };
 
-  Problems& _problems;
-  ContentAssets& _assets;
   Scene& _scene;
   std::vector<std::string> _layers;
   GameObject* _scope = nullptr;

@@ -19,7 +19,8 @@ void describeRenderer(PlatformType<C>& type) {
 }
 
 // A number (min = max) or [min, max].
-bool decodeRange(const Value& v, FloatRange& out, Problems& problems) {
+bool readRange(const Value& v, FloatRange& out, FieldReader& reader) {
+  Problems& problems = reader.problems();
   if (v.isNumber()) {
     if (!decode(v, out.min, problems)) return false;
     out.max = out.min;
@@ -39,72 +40,64 @@ bool decodeRange(const Value& v, FloatRange& out, Problems& problems) {
   return true;
 }
 
-void setRange(ParticleSystem& p, void (ParticleSystem::*setter)(FloatRange), const Value& v, LoadContext& context) {
-  FloatRange range;
-  if (decodeRange(v, range, context.problems())) (p.*setter)(range);
-}
-
 // [{ "time": 0..1, "color": colour }, ...] in time order.
-void setGradient(ParticleSystem& p, const Value& v, LoadContext& context) {
+bool readGradient(const Value& v, Gradient& gradient, FieldReader& context) {
   if (!v.isArray()) {
     context.problems().add(v, expected("an array of { \"time\", \"color\" }", v));
-    return;
+    return false;
   }
-  Gradient gradient;
   for (const Value& key : v.items()) {
     if (!key.isObject() || !key.find("time") || !key.find("color")) {
       context.problems().add(key, expected("{ \"time\", \"color\" }", key));
-      return;
+      return false;
     }
     checkKeys(key, {"time", "color"}, context.problems());
     GradientKey k;
     if (!decode(*key.find("time"), k.time, context.problems()) ||
         !decode(*key.find("color"), k.color, context.problems())) {
-      return;
+      return false;
     }
     if (!gradient.keys.empty() && k.time < gradient.keys.back().time) {
       context.problems().add(key, "gradient keys must be in time order");
-      return;
+      return false;
     }
     gradient.keys.push_back(k);
   }
-  p.setColorOverLifetime(std::move(gradient));
+  return true;
 }
 
 // [{ "time": seconds, "count": n }, ...]
-void setBursts(ParticleSystem& p, const Value& v, LoadContext& context) {
+bool readBursts(const Value& v, std::vector<ParticleBurst>& bursts, FieldReader& context) {
   if (!v.isArray()) {
     context.problems().add(v, expected("an array of { \"time\", \"count\" }", v));
-    return;
+    return false;
   }
-  std::vector<ParticleBurst> bursts;
   for (const Value& item : v.items()) {
     if (!item.isObject() || !item.find("time") || !item.find("count")) {
       context.problems().add(item, expected("{ \"time\", \"count\" }", item));
-      return;
+      return false;
     }
     checkKeys(item, {"time", "count"}, context.problems());
     ParticleBurst burst;
     int32_t count = 0;
     if (!decode(*item.find("time"), burst.time, context.problems()) ||
         !decode(*item.find("count"), count, context.problems())) {
-      return;
+      return false;
     }
     burst.count = count;
     bursts.push_back(burst);
   }
-  p.setBursts(std::move(bursts));
+  return true;
 }
 
-void setColorAnimation(ColorAnimator& a, const Value& v, LoadContext& context) {
-  std::vector<Color> colors;
-  if (!decode(v, colors, context.problems())) return;
+bool readColorAnimation(const Value& v, std::vector<Color>& colors, FieldReader& context) {
+  if (!decode(v, colors, context.problems())) return false;
   if (colors.size() > ColorAnimator::kColorCount) {
     context.problems().add(
         v, "at most " + std::to_string(ColorAnimator::kColorCount) + " colours, got " + std::to_string(colors.size()));
-    return;
+    return false;
   }
-  a.setColorAnimation(colors);
+  return true;
 }
 
 }  // namespace
@@ -136,18 +129,15 @@ void describeRenderTypes(ComponentTypes& types) {
   particles.value("duration", &ParticleSystem::setDuration)
       .value("looping", &ParticleSystem::setLooping)
       .value("playOnAwake", &ParticleSystem::setPlayOnAwake)
-      .custom("startLifetime", [](ParticleSystem& p, const Value& v,
-                                  LoadContext& c) { setRange(p, &ParticleSystem::setStartLifetime, v, c); })
-      .custom("startSpeed", [](ParticleSystem& p, const Value& v,
-                               LoadContext& c) { setRange(p, &ParticleSystem::setStartSpeed, v, c); })
-      .custom("startSize", [](ParticleSystem& p, const Value& v,
-                              LoadContext& c) { setRange(p, &ParticleSystem::setStartSize, v, c); })
+      .parsed("startLifetime", readRange, &ParticleSystem::setStartLifetime)
+      .parsed("startSpeed", readRange, &ParticleSystem::setStartSpeed)
+      .parsed("startSize", readRange, &ParticleSystem::setStartSize)
       .value("startColor", &ParticleSystem::setStartColor)
-      .custom("colorOverLifetime", setGradient)
+      .parsed("colorOverLifetime", readGradient, &ParticleSystem::setColorOverLifetime)
       .value("sizeOverLifetime", &ParticleSystem::setSizeOverLifetime)
       .value("gravity", &ParticleSystem::setGravity)
       .value("rateOverTime", &ParticleSystem::setRateOverTime)
-      .custom("bursts", setBursts)
+      .parsed("bursts", readBursts, &ParticleSystem::setBursts)
       .named("shape", &ParticleSystem::setShape, {"point", "circle", "cone"})
       .value("shapeRadius", &ParticleSystem::setShapeRadius)
       .value("shapeAngle", &ParticleSystem::setShapeAngle)
@@ -174,7 +164,7 @@ void describeRenderTypes(ComponentTypes& types) {
       .named("blend", &LegacyEmitter::setBlend, kBlendNames);
 
   types.add<ColorAnimator>("ColorAnimator")
-      .custom("colorAnimation", setColorAnimation)
+      .parsed("colorAnimation", readColorAnimation, &ColorAnimator::setColorAnimation)
       .value("sizeGrow", &ColorAnimator::setSizeGrow);
 }
 

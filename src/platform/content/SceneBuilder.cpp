@@ -90,6 +90,10 @@ GameObject* SceneBuilder::build(const ObjectDef& def, Transform* parent) {
 void SceneBuilder::addComponents(GameObject& object, const std::vector<ComponentDef>& components) {
   ComponentTypes& types = ComponentTypes::global();
   for (const ComponentDef& def : components) {
+    if (def.compiled) {
+      def.compiled->applyTo(def.compiled->type->add(object), _context);
+      continue;
+    }
     if (def.type.empty()) continue;  // reported when read
     const ComponentType* type = types.find(def.type);
     if (!type) {
@@ -112,7 +116,7 @@ void SceneBuilder::applyOverride(const OverrideDef& o, GameObject* base) {
     return;
   }
   ComponentTypes& types = ComponentTypes::global();
-  const ComponentType* type = types.find(o.component);
+  const ComponentType* type = o.compiled ? o.compiled->type : types.find(o.component);
   if (!type) {
     _context.problems().add(keyOr(o.at, "component"),
                             "unknown component type \"" + o.component + "\"" + didYouMean(o.component, types.names()));
@@ -129,7 +133,11 @@ void SceneBuilder::applyOverride(const OverrideDef& o, GameObject* base) {
     _context.problems().add(keyOr(o.at, "component"), "the object \"" + target->name() + "\" has " + has);
     return;
   }
-  type->apply(*matching[static_cast<size_t>(o.index)], o.fields, _context);
+  Component& component = *matching[static_cast<size_t>(o.index)];
+  if (o.compiled)
+    o.compiled->applyTo(component, _context);
+  else
+    type->apply(component, o.fields, _context);
 }
 
 }  // namespace bb

@@ -154,6 +154,21 @@ TEST_F(Templates, InstantiateAtPositionAndRotation) {
               ElementsAre("instantiate: there is no template \"no such thing\" (templates/no such thing.json)"));
 }
 
+// A template's fields are read once; each copy gets values of its own.
+TEST_F(Templates, CopiesShareNoValues) {
+  write("templates/counter.json", R"({"components": [{"type": "Probe", "fields": {"counts": [1, 2], "label": "a"}}]})");
+  write("scenes/empty.json", R"({"objects": []})");
+  ASSERT_THAT(build("scenes/empty.json"), IsEmpty());
+  GameObject* first = scene->instantiate("counter", {});
+  ASSERT_TRUE(first);
+  first->getComponent<Probe>()->counts.push_back(3);
+  first->getComponent<Probe>()->label = "changed";
+  GameObject* second = scene->instantiate("counter", {});
+  ASSERT_TRUE(second);
+  EXPECT_THAT(second->getComponent<Probe>()->counts, ElementsAre(1, 2));
+  EXPECT_EQ(second->getComponent<Probe>()->label, "a");
+}
+
 TEST_F(Templates, VariantsAndPlacedCopiesLayerTheirValues) {
   write("scenes/field.json", R"({"objects": [
       {"name": "Paddle"},
