@@ -72,5 +72,55 @@ TEST_F(KeyboardPlay, SpaceContinuesAfterALostBall) {
   EXPECT_EQ(continued.lives, 4);
 }
 
+// From the title screen through level selection and level 1's information
+// into the level, and from its completion back to the title, with keys or
+// a pad's buttons alone; the autoplayer only steers.
+TEST(KeysAlone, TitleToAClearedLevelOneAndBackToTheTitle) {
+  const fs::path dir = fs::temp_directory_path() / ("bb-keys-alone-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  auto play = [&](const std::string& script, int frames) {
+    std::ofstream(dir / "input.txt") << script;
+    const std::string dump = (dir / "state.json").string();
+    EXPECT_EQ(gameMain({"--content", kContent, "--headless", "--scene", "menu", "--autoplay", "--seed", "3", "--input",
+                        (dir / "input.txt").string(), "--frames", std::to_string(frames), "--dump", dump}),
+              0);
+    std::ifstream in(dump);
+    return nlohmann::json::parse(in);
+  };
+  struct Device {
+    const char* name;
+    const char* press;   // presses the focused button
+    const char* show;    // the first key on the popup: shows the focus on Next
+    const char* toHome;  // Home is right of Next
+  };
+  for (const Device& d : {Device{"keyboard", "Return", "Tab", "Right"}, Device{"gamepad", "PadA", "PadRight", "PadRight"}}) {
+    const std::string press = std::string(" key tap ") + d.press + "\n";
+    // Play, level 1 (its button has the focus first), Play.
+    const std::string intoLevel = "60" + press + "130" + press + "200" + press;
+    const nlohmann::json cleared = play(intoLevel, 20000);
+    int completed = -1;
+    for (const auto& sound : cleared["sounds"]) {
+      if (sound["clip"] == "hi_score") {
+        completed = sound["frame"];
+        break;
+      }
+    }
+    ASSERT_GT(completed, 0) << d.name << ": level 1 was not cleared";
+    EXPECT_EQ(cleared["store"]["level1finishtimes"], 1) << d.name;
+
+    const std::string home = std::to_string(completed + 40) + " key tap " + d.show + "\n" +
+                             std::to_string(completed + 45) + " key tap " + d.toHome + "\n" +
+                             std::to_string(completed + 50) + press;
+    const nlohmann::json back = play(intoLevel + home, completed + 200);
+    EXPECT_EQ(back["scene"]["name"], "menu") << d.name;
+    bool titleShown = false;
+    for (const auto& element : back["ui"]) {
+      if (element["path"] == "MenuCanvas/MainButtons/View/Play") titleShown = element["shown"];
+    }
+    EXPECT_TRUE(titleShown) << d.name << ": the title screen is up";
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace bb::test
