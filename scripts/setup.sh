@@ -15,6 +15,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # The checks of the menu entry and the AppStream description.
   desktop-file-utils appstream
+  # The Debian package: its dependencies (dpkg-shlibdeps, file) and its check.
+  dpkg-dev file lintian
   # Keeps apt from swapping the installed JACK library for another one.
   libjack-jackd2-dev
 )

@@ -10,6 +10,8 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DBB_BENCH=ON
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
+# The Debian package: built, checked by lintian and run as it unpacks.
+scripts/check-package.sh build-test
 
 if [ "${BB_SKIP_SANITIZE:-0}" != 1 ]; then
   # Line tables only: quicker to build, and stack traces still name the line.
