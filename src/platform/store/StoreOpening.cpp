@@ -1,12 +1,14 @@
+// StoreFile::open: what opening a store file does with each thing it can
+// find there. Only proof of damage moves a file aside; everything else
+// leaves it in place.
+#include "platform/store/StoreFile.h"
+
 #include <filesystem>
 
 #include "platform/core/Log.h"
 #include "platform/store/MoveAside.h"
-#include "platform/store/StoreFile.h"
 #include "platform/store/StorePath.h"
 
-// What opening a store file does with each thing it can find there: only
-// proof of damage moves a file aside; everything else leaves it in place.
 namespace bb {
 namespace {
 
