@@ -174,9 +174,10 @@ void GameHUD::onApplicationPause(bool paused) {
   if (paused && playerScript && !playerScript->anyPauseFlag()) pauseGame();
 }
 
+// Asked before every sound: the store is read again only once it changed.
 bool GameHUD::isSoundOn() const {
   const SettingsStore* store = services().store;
-  return store && isSwitchOnInLevel(*store, kSoundKey);
+  return store && _soundSwitch.isOn(*store);
 }
 
 bool GameHUD::isMusicOn() const {

@@ -9,6 +9,7 @@
 #include "platform/core/Registry.h"
 #include "play/HudView.h"
 #include "play/LevelSession.h"
+#include "progress/ProgressKeys.h"
 
 namespace bb {
 
@@ -201,6 +202,7 @@ class GameHUD : public Behaviour, public LevelSession, public HudView {
   bool _hiScore = false;
   std::string _gotMedal;
   PickupPools _pickups{noOfBombsAtOnceAllowed};
+  mutable LevelSwitchReader _soundSwitch{kSoundKey};
   int32_t _paddleSize = 0;
   std::vector<Brick*> _brickList;
 };

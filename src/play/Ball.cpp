@@ -1,5 +1,7 @@
 #include "play/Ball.h"
 
+#include <array>
+
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Contact2D.h"
@@ -132,28 +134,29 @@ void Ball::onContactBegin(const Contact2D& contact) {
   if (!contact.otherCollider || !contact.otherObject || !playerScript) return;
   GameObject& other = *contact.otherObject;
   collisionPosition = other.transform().position();
-  const std::string& tag = other.tag();
+  const TagId tag = other.tagId();
+  const FieldTagIds& tags = fieldTags();
   const Vec3 here = _transform->position();
 
-  if (tag == kPlayerTag) {
+  if (tag == tags.player) {
     playerScript->playPlink(kSoundPaddleHit);
-    playerScript->PlayPooledParticle(kWallHitEffect, here);
+    playerScript->playPooledEffect(EffectKind::WallHit, here);
     const float offset = hitOffset(*_transform, other);
     collisionPlayerForce = {field::kPaddleForceFactor * offset, 0, 0};
     if (_rigidbody2D) _rigidbody2D->addForce(collisionPlayerForce.xy());
     _scoreMultiplier = 1;
-  } else if (tag == kGreyBlockTag) {
+  } else if (tag == tags.greyBlock) {
     playerScript->playPlink(kSoundBounce);
-    playerScript->PlayPooledParticle(kWallHitEffect, here);
+    playerScript->playPooledEffect(EffectKind::WallHit, here);
     collisionGreyBlockForce = {field::kGreyBlockForceFactor * hitOffset(*_transform, other), 0, 0};
     if (_rigidbody2D) _rigidbody2D->addForce(collisionGreyBlockForce.xy());
-  } else if (tag == kBallTag) {
+  } else if (tag == tags.ball) {
     if (!isActive) return;
     playerScript->playPlink(kSoundBounce);
-    playerScript->PlayPooledParticle(kWallHitEffect, here);
-  } else if (tag == kTopWallTag || tag == kLeftWallTag || tag == kRightWallTag) {
+    playerScript->playPooledEffect(EffectKind::WallHit, here);
+  } else if (tag == tags.topWall || tag == tags.leftWall || tag == tags.rightWall) {
     playerScript->playPlink(kSoundBounce);
-    playerScript->PlayPooledParticle(kWallHitEffect, here);
+    playerScript->playPooledEffect(EffectKind::WallHit, here);
   }
 }
 
@@ -193,13 +196,17 @@ void Ball::freezeBall() {
 }
 
 void Ball::setTrailColor(std::string_view color) {
-  const std::vector<Color>* colors = nullptr;
-  if (color == kBlueBlockTag) colors = &_blueColors;
-  else if (color == kRedBlockTag) colors = &_redColors;
-  else if (color == kYellowBlockTag) colors = &_yellowColors;
-  else if (color == kGreenBlockTag) colors = &_greenColors;
-  else if (color == kPurpleBlockTag) colors = &_purpleColors;
-  if (colors) applyTrailColors(*colors);  // white and black bricks keep the trail as it is
+  BrickColour colour{};
+  if (brickColourOfName(color, colour)) setTrailColor(colour);
+}
+
+void Ball::setTrailColor(BrickColour colour) {
+  // By BrickColour; white and black bricks keep the trail as it is.
+  static constexpr std::array<std::vector<Color> Ball::*, kBrickColourCount> kTrails = {
+      &Ball::_greenColors, &Ball::_redColors, &Ball::_yellowColors, &Ball::_blueColors,
+      &Ball::_purpleColors, nullptr, nullptr,
+  };
+  if (auto colors = kTrails[static_cast<size_t>(colour)]) applyTrailColors(this->*colors);
 }
 
 void Ball::applyTrailColors(const std::vector<Color>& colors) {

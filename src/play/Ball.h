@@ -6,6 +6,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
+#include "play/PlayTags.h"
 
 namespace bb {
 
@@ -50,6 +51,7 @@ class Ball : public Behaviour {
   void freezeBall();
   // Colours the trail after a brick's tag; other tags leave it as it is.
   void setTrailColor(std::string_view color);
+  void setTrailColor(BrickColour colour);
   // Awards the points of a hit at `_collisionPosition` (BallScore.cpp).
   void giveScore(Vec3 _collisionPosition, float extraMultiplier, bool isStatic);
 

@@ -1,5 +1,3 @@
-#include <string>
-
 #include "play/Ball.h"
 #include "play/FieldLinks.h"
 #include "play/LevelSession.h"
@@ -45,7 +43,7 @@ void Ball::giveScore(Vec3 _collisionPosition, float extraMultiplier, bool isStat
 }
 
 void Ball::floatDigit(int32_t digit, Vec3 at) {
-  playerScript->FireUpFloatingNumber("number" + std::to_string(digit), at);
+  playerScript->fireUpDigit(digit, at);
 }
 
 }  // namespace bb

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "bonuses/BallBonus.h"
 #include "bonuses/Bomb.h"
@@ -29,14 +30,28 @@ constexpr int32_t kPickupDrawRange = 250;
 
 // What turns a mover round. Blue, white and black bricks let movers pass
 // through their turn; a brick that moves sideways never turns vertically.
-constexpr std::array<std::string_view, 7> kTurnsHorizontal = {
+constexpr std::string_view kTurnsHorizontal[] = {
     kGreyBlockTag, kLeftWallTag, kRightWallTag, kGreenBlockTag, kRedBlockTag, kYellowBlockTag, kPurpleBlockTag};
-constexpr std::array<std::string_view, 7> kTurnsVertical = {
+constexpr std::string_view kTurnsVertical[] = {
     kGreyBlockTag, kTopWallTag, kPlayerTag, kGreenBlockTag, kRedBlockTag, kYellowBlockTag, kPurpleBlockTag};
 
-template <size_t N>
-bool contains(const std::array<std::string_view, N>& list, std::string_view tag) {
-  return std::find(list.begin(), list.end(), tag) != list.end();
+// A list of tags by number, interned once.
+struct TagSet {
+  template <size_t N>
+  explicit TagSet(const std::string_view (&names)[N]) {
+    for (std::string_view name : names) ids.push_back(internTag(name));
+  }
+  bool contains(TagId tag) const { return std::find(ids.begin(), ids.end(), tag) != ids.end(); }
+  std::vector<TagId> ids;
+};
+
+const TagSet& turnsHorizontal() {
+  static const TagSet set(kTurnsHorizontal);
+  return set;
+}
+const TagSet& turnsVertical() {
+  static const TagSet set(kTurnsVertical);
+  return set;
 }
 
 }  // namespace
@@ -80,6 +95,7 @@ void Brick::describe(ClassBuilder<Brick>& c) {
 }
 
 void Brick::onCreate() {
+  _delayedDeath = resolveMethod("delayedDeath");
   _gameObject = &gameObject();
   _transform = &transform();
   _collider = gameObject().getComponent<Collider2D>();
@@ -129,7 +145,7 @@ void Brick::onFrame() {
     _transform->rotate(_rotation);
   }
 
-  if (gameObject().compareTag(kGreyBlockTag)) return;
+  if (gameObject().compareTag(fieldTags().greyBlock)) return;
   PickupPools* pools = poolsOf(_links);
   if (!playerScript || !pools || playerScript->anyPauseFlag()) return;
   drawPickup(*pools);
@@ -209,30 +225,32 @@ void Brick::onAfterFrame() {
 
 void Brick::onContactBegin(const Contact2D& contact) {
   if (!contact.otherObject) return;
+  const TagId other = contact.otherObject->tagId();
   tagz = contact.otherObject->tag();
   if (_moveSpeedHorizontal != 0) {
-    if (contains(kTurnsHorizontal, tagz)) _moveSpeedHorizontal = -_moveSpeedHorizontal;
+    if (turnsHorizontal().contains(other)) _moveSpeedHorizontal = -_moveSpeedHorizontal;
   } else if (_moveSpeedVertical != 0) {
-    if (contains(kTurnsVertical, tagz)) _moveSpeedVertical = -_moveSpeedVertical;
+    if (turnsVertical().contains(other)) _moveSpeedVertical = -_moveSpeedVertical;
   }
-  if (tagz == kBallTag && !gameObject().compareTag(kGreyBlockTag)) breakBy(*contact.otherObject);
+  if (other == fieldTags().ball && !gameObject().compareTag(fieldTags().greyBlock)) breakBy(*contact.otherObject);
 }
 
 void Brick::breakBy(GameObject& ball) {
   const Vec3 here = _transform->position();
-  const std::string& colour = gameObject().tag();
+  BrickColour colour{};
+  const bool coloured = brickColourOfTag(gameObject().tagId(), colour);
   _myBall = ball.getComponent<Ball>();
-  if (_myBall) _myBall->setTrailColor(colour);
+  if (_myBall && coloured) _myBall->setTrailColor(colour);
   if (playerScript) {
     playerScript->playPlink(kSoundBrickBreak);
-    playerScript->PlayPooledParticle(colour, here);
+    if (coloured) playerScript->playPooledEffect(burstOf(colour), here);
   }
   if (_myBall) _myBall->giveScore(here, 1.0f, false);
   releasePickupOnHit();
   if (LevelSession* session = sessionOf(_links)) session->decreaseBlockCount(here, this);
   // Still solid until it goes (a bomb brick's collider is already off).
   if (_renderer) _renderer->setEnabled(false);
-  invoke("delayedDeath", kDeathDelay);
+  if (_delayedDeath) invoke(*_delayedDeath, kDeathDelay);
 }
 
 void Brick::releasePickupOnHit() {

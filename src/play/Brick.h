@@ -85,6 +85,7 @@ class Brick : public Behaviour {
   Ball* _myBall = nullptr;
   bool _needToDie = false;
   SpriteRenderer* _renderer = nullptr;
+  const MethodDesc* _delayedDeath = nullptr;  // resolved once: every hit schedules it
 };
 
 }  // namespace bb

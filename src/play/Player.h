@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
 #include "play/PaddlePointer.h"
+#include "play/PlayTags.h"
 
 namespace bb {
 
@@ -14,6 +16,8 @@ class AudioSource;
 class Ball;
 class BoxCollider2D;
 class FieldLinks;
+class FloatingNumber;
+class ParticleSystem;
 class PointLight;
 class Sprite;
 class SpriteRenderer;
@@ -118,9 +122,12 @@ class Player : public Behaviour {
   void removeBall(Ball* ballz);
   int32_t getNumberOfBalls() const;
 
-  // Effects and darkness (PlayerEffects.cpp).
+  // Effects and darkness (PlayerEffects.cpp). By name, the effect's (or
+  // digit's) tag; the hot paths pass the kind or the digit itself.
   void PlayPooledParticle(std::string_view name, Vec3 position);
+  void playPooledEffect(EffectKind kind, Vec3 position);
   void FireUpFloatingNumber(std::string_view name, Vec3 position);
+  void fireUpDigit(int32_t digit, Vec3 position);
   void ballXplosion(Vec3 position);
   void addLightTimer();
 
@@ -142,10 +149,23 @@ class Player : public Behaviour {
   void clampToTravel();
   void fillBallPool();
   void fillEffectPools();
+  struct PooledEffect;
+  // Adds to the pools; answers the effect's entry in its kind, if it has one.
+  const PooledEffect* poolEffect(GameObject& effect);
+  void poolDigit(GameObject& digit);
   void runLightTimer();
 
   FieldLinks* _links = nullptr;
   PaddlePointer _pointer;
+  // particlePool and graphicsPool again, by kind and by digit.
+  struct PooledEffect {
+    GameObject* object;
+    std::vector<ParticleSystem*> systems;
+    bool busy() const;
+    void playAt(Vec3 position) const;
+  };
+  std::array<std::vector<PooledEffect>, kEffectKindCount> _effectsByKind;
+  std::array<std::vector<FloatingNumber*>, kDigitCount> _digitsByValue;
   int32_t _score = 0;
   int32_t _lives = 5;
   bool _gameOver = false;

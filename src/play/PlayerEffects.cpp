@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -16,121 +18,118 @@ namespace bb {
 namespace {
 
 constexpr int kCopiesPerKind = 7;
-constexpr int kDigitKinds = 10;
 constexpr Vec3 kDigitRestPosition{100, 100, 100};
 constexpr float kSecondsPerLightsOut = 5;
 constexpr float kXplosionRise = 0.75f;  // the burst shows a little above the lost ball
 
-// The pooled effects, in pool order: the name callers ask for (the effect
-// template's tag) and the template it is copied from.
-struct EffectKind {
-  std::string_view name;
-  std::string_view templateName;
+// The template each kind of effect is copied from, in pool order (the order
+// of EffectKind).
+constexpr std::array<std::string_view, kEffectKindCount> kEffectTemplates = {
+    "green brick xplode",  "red brick xplode",   "blue brick xplode", "yellow brick xplode", "purple brick xplode",
+    "white brick xplode",  "black brick xplode", "wallhit",           "xplosion",
 };
-constexpr std::array<EffectKind, 9> kEffectKinds = {{
-    {kGreenBlockTag, "green brick xplode"},
-    {kRedBlockTag, "red brick xplode"},
-    {kBlueBlockTag, "blue brick xplode"},
-    {kYellowBlockTag, "yellow brick xplode"},
-    {kPurpleBlockTag, "purple brick xplode"},
-    {kWhiteBlockTag, "white brick xplode"},
-    {kBlackBlockTag, "black brick xplode"},
-    {kWallHitEffect, "wallhit"},
-    {kBallXplosionEffect, "xplosion"},
-}};
-
-std::string_view templateOfEffect(std::string_view name) {
-  for (const EffectKind& kind : kEffectKinds) {
-    if (kind.name == name) return kind.templateName;
-  }
-  return {};
-}
-
-std::string digitTemplate(int digit) { return "number" + std::to_string(digit); }
 
 // An effect may be built of several particle systems (fire, smoke, a ring)
 // on its root and its children: it plays them all, and is busy while any of
-// them still plays.
-template <class Fn>
-void forEachSystem(GameObject& effect, const Fn& fn) {
-  for (const auto& component : effect.components()) {
-    if (auto* particles = dynamic_cast<ParticleSystem*>(component.get())) fn(*particles);
-  }
-  for (Transform* child : effect.transform().children()) forEachSystem(child->gameObject(), fn);
-}
-
-bool isBusy(GameObject& effect) {
-  bool busy = false;
-  forEachSystem(effect, [&](ParticleSystem& particles) { busy = busy || particles.isPlaying(); });
-  return busy;
-}
-
-void playAt(GameObject& effect, Vec3 position) {
-  effect.transform().setPosition(position);
-  forEachSystem(effect, [](ParticleSystem& particles) { particles.play(); });
+// them still plays. They are gathered once, when the effect joins the pool.
+void gatherSystems(GameObject& effect, std::vector<ParticleSystem*>& systems) {
+  for (ParticleSystem* particles : effect.getComponents<ParticleSystem>()) systems.push_back(particles);
+  for (Transform* child : effect.transform().children()) gatherSystems(child->gameObject(), systems);
 }
 
 }  // namespace
 
 void Player::fillEffectPools() {
   particlePool.clear();
-  for (const EffectKind& kind : kEffectKinds) {
+  for (auto& kind : _effectsByKind) kind.clear();
+  for (std::string_view templateName : kEffectTemplates) {
     for (int i = 0; i < kCopiesPerKind; ++i) {
-      GameObject* effect = scene().instantiate(kind.templateName, {});
+      GameObject* effect = scene().instantiate(templateName, {});
       if (!effect) break;  // a missing template is reported once, not seven times
-      particlePool.push_back(effect);
+      poolEffect(*effect);
     }
   }
   graphicsPool.clear();
-  for (int d = 0; d < kDigitKinds; ++d) {
+  for (auto& digits : _digitsByValue) digits.clear();
+  for (std::string_view name : kDigitNames) {
     for (int i = 0; i < kCopiesPerKind; ++i) {
-      GameObject* digit = scene().instantiate(digitTemplate(d), kDigitRestPosition);
+      GameObject* digit = scene().instantiate(name, kDigitRestPosition);
       if (!digit) break;
-      graphicsPool.push_back(digit);
+      poolDigit(*digit);
     }
   }
 }
 
+// Each pooled object goes to the kind its tag names, so a hit finds its
+// effect by number.
+const Player::PooledEffect* Player::poolEffect(GameObject& effect) {
+  particlePool.push_back(&effect);
+  EffectKind kind{};
+  if (!effectKindOfTag(effect.tagId(), kind)) return nullptr;
+  PooledEffect pooled{&effect, {}};
+  gatherSystems(effect, pooled.systems);
+  return &_effectsByKind[static_cast<size_t>(kind)].emplace_back(std::move(pooled));
+}
+
+bool Player::PooledEffect::busy() const {
+  return std::any_of(systems.begin(), systems.end(), [](const ParticleSystem* p) { return p->isPlaying(); });
+}
+
+void Player::PooledEffect::playAt(Vec3 position) const {
+  object->transform().setPosition(position);
+  for (ParticleSystem* particles : systems) particles->play();
+}
+
+void Player::poolDigit(GameObject& digit) {
+  graphicsPool.push_back(&digit);
+  const int value = digitOfTag(digit.tagId());
+  if (value >= 0) _digitsByValue[static_cast<size_t>(value)].push_back(digit.getComponent<FloatingNumber>());
+}
+
 void Player::PlayPooledParticle(std::string_view name, Vec3 position) {
-  bool kindPooled = false;
-  for (GameObject* effect : particlePool) {
-    if (effect->tag() != name) continue;
-    kindPooled = true;
-    if (!isBusy(*effect)) {
-      playAt(*effect, position);
+  EffectKind kind{};
+  if (effectKindOfName(name, kind)) playPooledEffect(kind, position);
+}
+
+void Player::playPooledEffect(EffectKind kind, Vec3 position) {
+  const std::vector<PooledEffect>& pooled = _effectsByKind[static_cast<size_t>(kind)];
+  for (const PooledEffect& effect : pooled) {
+    if (!effect.busy()) {
+      effect.playAt(position);
       return;
     }
   }
   // Every effect of this kind is busy: the pool grows by one. A kind whose
   // template could not be copied at start stays without effects.
-  const std::string_view templateName = templateOfEffect(name);
-  if (!kindPooled || templateName.empty()) return;
-  GameObject* effect = scene().instantiate(templateName, {});
+  if (pooled.empty()) return;
+  GameObject* effect = scene().instantiate(kEffectTemplates[static_cast<size_t>(kind)], {});
   if (!effect) return;
-  particlePool.push_back(effect);
-  playAt(*effect, position);
+  if (const PooledEffect* added = poolEffect(*effect)) added->playAt(position);
 }
 
 void Player::FireUpFloatingNumber(std::string_view name, Vec3 position) {
-  bool kindPooled = false;
-  for (GameObject* digit : graphicsPool) {
-    if (digit->tag() != name) continue;
-    kindPooled = true;
-    FloatingNumber* number = digit->getComponent<FloatingNumber>();
+  const int digit = digitOfName(name);
+  if (digit >= 0) fireUpDigit(digit, position);
+}
+
+void Player::fireUpDigit(int32_t digit, Vec3 position) {
+  if (digit < 0 || digit >= kDigitCount) return;
+  const std::vector<FloatingNumber*>& pooled = _digitsByValue[static_cast<size_t>(digit)];
+  for (FloatingNumber* number : pooled) {
     if (number && number->isFree()) {
       number->reset(position);
       return;
     }
   }
-  if (!kindPooled) return;
+  if (pooled.empty()) return;
   // All digits of this value are still floating: one more joins the pool,
   // rising from where it is made.
-  if (GameObject* digit = scene().instantiate(name, position)) graphicsPool.push_back(digit);
+  if (GameObject* made = scene().instantiate(kDigitNames[static_cast<size_t>(digit)], position)) poolDigit(*made);
 }
 
 void Player::ballXplosion(Vec3 position) {
   ballXplosionPosition = {position.x, position.y + kXplosionRise, 0};
-  if (!_gameOver) PlayPooledParticle(kBallXplosionEffect, ballXplosionPosition);
+  if (!_gameOver) playPooledEffect(EffectKind::BallXplosion, ballXplosionPosition);
 }
 
 void Player::addLightTimer() {

@@ -110,6 +110,15 @@ std::string hiScoreText(const SettingsStore& store, int level) {
 
 bool isSwitchOnInLevel(const SettingsStore& store, const std::string& key) { return store.getString(key) == kSwitchOn; }
 
+bool LevelSwitchReader::isOn(const SettingsStore& store) {
+  if (&store != _store || store.revision() != _revision) {
+    _on = isSwitchOnInLevel(store, _key);
+    _store = &store;
+    _revision = store.revision();
+  }
+  return _on;
+}
+
 bool isSwitchOnInMenu(const SettingsStore& store, const std::string& key) {
   // A missing key reads as "", which is not "off".
   return store.getString(key) != kSwitchOff;

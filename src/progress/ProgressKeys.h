@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace bb {
 
@@ -70,6 +71,19 @@ std::string hiScoreText(const SettingsStore& store, int level);
 
 // The level HUDs: only the exact text "on" is on; a missing key is off.
 bool isSwitchOnInLevel(const SettingsStore& store, const std::string& key);
+// The same for a switch asked about all the time (sound, before every sound
+// of a level): the store is read again only once it has changed.
+class LevelSwitchReader {
+ public:
+  explicit LevelSwitchReader(std::string key) : _key(std::move(key)) {}
+  bool isOn(const SettingsStore& store);
+
+ private:
+  std::string _key;
+  const SettingsStore* _store = nullptr;
+  uint64_t _revision = 0;
+  bool _on = false;
+};
 // The retained-UI menu: any text other than "off" is on, a missing key too.
 bool isSwitchOnInMenu(const SettingsStore& store, const std::string& key);
 // The legacy menu: a missing key or exactly "on" is on.

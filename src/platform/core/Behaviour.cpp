@@ -22,13 +22,21 @@ const ClassInfo& Behaviour::classInfo() const {
   return *_class;
 }
 
-void Behaviour::invoke(std::string_view name, float delaySeconds) {
+const MethodDesc* Behaviour::resolveMethod(std::string_view name) const {
   const MethodDesc* method = classInfo().method(name);
   if (!method || !method->call) {
     logProblem(classInfo().name + " has no method '" + std::string(name) + "' to call later");
-    return;
+    return nullptr;
   }
-  scene().scheduler().schedule(*this, *method, services().time.time + delaySeconds);
+  return method;
+}
+
+void Behaviour::invoke(std::string_view name, float delaySeconds) {
+  if (const MethodDesc* method = resolveMethod(name)) invoke(*method, delaySeconds);
+}
+
+void Behaviour::invoke(const MethodDesc& method, float delaySeconds) {
+  scene().scheduler().schedule(*this, method, services().time.time + delaySeconds);
 }
 
 void Behaviour::startRoutine(Routine routine) {

@@ -8,6 +8,7 @@
 namespace bb {
 
 struct ClassInfo;
+struct MethodDesc;
 
 // Base of the game's behaviour classes. Adds what the game asks of the
 // platform beyond the hooks: delayed calls of its own methods by name and
@@ -21,6 +22,12 @@ class Behaviour : public Component {
   // Calls the registered method `name` after `delaySeconds` of game time.
   // An unknown name is a programming error: reported and ignored.
   void invoke(std::string_view name, float delaySeconds);
+  // The same with the method resolved once (resolveMethod), for calls made
+  // often: scheduling it then looks no name up.
+  void invoke(const MethodDesc& method, float delaySeconds);
+  // The registered method `name` that invoke can call; null, and reported,
+  // when the class has none.
+  const MethodDesc* resolveMethod(std::string_view name) const;
   // Runs the routine's first step now, then one step per frame.
   void startRoutine(Routine routine);
   // Starts the routine registered under `name`.

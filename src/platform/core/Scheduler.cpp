@@ -6,22 +6,35 @@
 #include "platform/core/Registry.h"
 
 namespace bb {
+namespace {
+// Room for the calls a busy level has pending at once (every brick broken in
+// the last 0.15 s, bombs docking), so scheduling one seldom allocates.
+constexpr size_t kUsualPending = 256;
+}  // namespace
+
+Scheduler::Scheduler() {
+  _calls.reserve(kUsualPending);
+  _due.reserve(kUsualPending);
+}
 
 void Scheduler::schedule(Behaviour& target, const MethodDesc& method, double dueTime) {
   _calls.push_back({dueTime, _nextOrder++, &target, target.lifeToken(), &method});
 }
 
 void Scheduler::runDue(double now) {
-  std::vector<Call> due;
-  auto split = std::stable_partition(_calls.begin(), _calls.end(), [now](const Call& c) { return c.due > now; });
-  due.assign(std::make_move_iterator(split), std::make_move_iterator(_calls.end()));
-  _calls.erase(split, _calls.end());
-  std::sort(due.begin(), due.end(),
+  // A call may schedule others (into _calls) while these run.
+  _due.clear();
+  for (Call& call : _calls) {
+    if (call.due <= now) _due.push_back(std::move(call));
+  }
+  std::erase_if(_calls, [now](const Call& c) { return c.due <= now; });
+  std::sort(_due.begin(), _due.end(),
             [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
-  for (const Call& call : due) {
+  for (const Call& call : _due) {
     if (call.life.expired()) continue;
     call.method->call(*call.target);
   }
+  _due.clear();
 }
 
 std::vector<Scheduler::PendingCall> Scheduler::pendingFor(const Behaviour& target) const {

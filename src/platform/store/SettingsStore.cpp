@@ -1,5 +1,6 @@
 #include "platform/store/SettingsStore.h"
 
+#include <atomic>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -43,6 +44,11 @@ std::string SettingsStore::getString(const std::string& key) const {
   return text ? *text : std::string();
 }
 
+uint64_t SettingsStore::nextRevision() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
 void SettingsStore::setInt(const std::string& key, int32_t value) { set(key, value); }
 
 void SettingsStore::setString(const std::string& key, std::string value) {
@@ -59,11 +65,13 @@ void SettingsStore::set(const std::string& key, StoreValue value) {
   }
   _values.insert_or_assign(key, std::move(value));
   _changed.insert(key);
+  _revision = nextRevision();
 }
 
 void SettingsStore::deleteKey(const std::string& key) {
   if (_values.erase(key) > 0) {
     _changed.insert(key);
+    _revision = nextRevision();
   }
 }
 
@@ -71,6 +79,7 @@ void SettingsStore::deleteAll() {
   _values.clear();
   _changed.clear();
   _wipePending = true;
+  _revision = nextRevision();
 }
 
 bool SettingsStore::save() {

@@ -69,6 +69,9 @@ class SettingsStore {
   // Successful saves so far, memory stores included, so tests can check
   // when the game saves.
   int64_t saveCount() const;
+  // Changes whenever a value does, and differs between stores: a reader that
+  // remembers it may keep what it read until it changes.
+  uint64_t revision() const { return _revision; }
 
  private:
   void set(const std::string& key, StoreValue value);
@@ -83,6 +86,9 @@ class SettingsStore {
   bool _wipePending = false;  // deleteAll() since the last save: clear the table first
   int64_t _saveCount = 0;
   bool _lastSaveFailed = false;
+  uint64_t _revision = nextRevision();
+
+  static uint64_t nextRevision();
 };
 
 }  // namespace bb
