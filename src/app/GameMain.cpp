@@ -7,6 +7,7 @@
 
 #include "app/ContentLocation.h"
 #include "app/GameClasses.h"
+#include "app/GameOptions.h"
 #include "autoplay/Autoplayer.h"
 #include "app/Version.h"
 #include "platform/audio/RecordingAudioDevice.h"
@@ -19,7 +20,6 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/HeadlessDriver.h"
 #include "platform/runtime/InputScript.h"
-#include "platform/runtime/Options.h"
 #include "platform/runtime/StateDump.h"
 #include "platform/sdl/SdlMixerAudioDevice.h"
 #include "platform/sdl/SdlPaths.h"
@@ -35,6 +35,8 @@ constexpr int kMenuBuildIndex = 1;
 // The variants with the older immediate-mode screens (--legacy-menu, --legacy-hud).
 constexpr const char* kLegacyMenuScene = "scenes/menu_legacy.json";
 constexpr const char* kLegacyLevelScaffold = "scenes/level_scaffold_legacy.json";
+// What the field's lights are drawn with.
+constexpr const char* kLightSprite = "fx/light";
 
 int commandLineError(const std::string& message) {
   std::fprintf(stderr, "brickbreaker: %s\n", message.c_str());
@@ -92,7 +94,7 @@ int withFinalSave(int code, SettingsStore& store) {
 int gameMain(const std::vector<std::string>& args) {
   const ParsedOptions parsed = parseOptions(args);
   if (!parsed.error.empty()) return commandLineError(parsed.error);
-  const Options& o = parsed.options;
+  const GameOptions& o = parsed.options;
   if (o.help) {
     std::fputs(usageText(), stdout);
     return 0;
@@ -157,6 +159,7 @@ int gameMain(const std::vector<std::string>& args) {
   if (store->refused()) return 2;
   Engine engine(scenes, content.assets(), *store, o.seed);
   engine.setSkins(skins);
+  engine.setLightSprite(kLightSprite);
   if (o.headless) {
     RecordingAudioDevice audio(engine.services().time);
     engine.setAudioDevice(audio);

@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/runtime/Options.h"
+#include "app/GameOptions.h"
 
 namespace bb {
 namespace {

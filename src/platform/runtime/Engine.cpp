@@ -91,7 +91,7 @@ void Engine::draw(RenderBackend& backend) {
   if (!_scene) return;
   if (!_worldRenderer || _rendererBackend != &backend) {
     _worldRenderer = std::make_unique<WorldRenderer>(backend);
-    _worldRenderer->setLightSprite(_services.assets->sprite("fx/light"));
+    if (!_lightSprite.empty()) _worldRenderer->setLightSprite(_services.assets->sprite(_lightSprite));
     _rendererBackend = &backend;
   }
   _worldRenderer->draw(*_scene);

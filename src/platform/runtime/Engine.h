@@ -57,6 +57,9 @@ class Engine final : public DrivenApp, public SceneLoader, public Application {
   Screen screen() const { return _services.screen; }
   // The sound output; set before start() (it may need the engine's time).
   void setAudioDevice(AudioDevice& audio) { _services.audio = &audio; }
+  // The sprite point lights are drawn with (the game names it; without one
+  // they draw as a built-in radial gradient).
+  void setLightSprite(std::string name) { _lightSprite = std::move(name); }
   // The skins of the immediate-mode screens, kept across scenes.
   void setSkins(ImguiSkinLibrary& skins) { _skins = &skins; }
 
@@ -86,6 +89,7 @@ class Engine final : public DrivenApp, public SceneLoader, public Application {
   std::optional<int> _pendingLoad;
   std::unique_ptr<WorldRenderer> _worldRenderer;
   RenderBackend* _rendererBackend = nullptr;
+  std::string _lightSprite;
   ImguiSkinLibrary* _skins = nullptr;
   uint64_t _scenesOpened = 0;
   bool _quit = false;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/runtime/InputScript.h"
-#include "platform/runtime/Options.h"
+#include "app/GameOptions.h"
 
 namespace bb::test {
 namespace {
