@@ -3,11 +3,13 @@
 // and the light map, at 1280 x 720, on the OpenGL and software renderers.
 // Reports the median and 90th percentile of a frame (simulation, world pass,
 // a HUD line of text, waiting for the drawing to finish, present) in
-// milliseconds.
+// milliseconds, and the process CPU time a frame takes on all threads (the
+// GL driver's own rasteriser threads included) as cpu_ms.
 //
 // Run with SDL_VIDEODRIVER=offscreen for a headless measurement.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -72,6 +74,14 @@ void loadArt(SpriteLibrary& library) {
     savePngImage(image, path);
     library.add(Sprite::fromPng(s.name, path));
   }
+}
+
+// User and system time of the whole process so far, in milliseconds.
+double processCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 Sprite* pick(SpriteLibrary& library, const char* name, const char* fallback) {
@@ -215,6 +225,7 @@ void renderFrame(benchmark::State& state, const char* driver) {
   hud.align = TextAlign::Right;
 
   std::vector<double> ms;
+  const double cpuBefore = processCpuMs();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     level.step();
@@ -226,6 +237,7 @@ void renderFrame(benchmark::State& state, const char* driver) {
     backend->present();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  state.counters["cpu_ms"] = (processCpuMs() - cpuBefore) / static_cast<double>(ms.size());
   std::sort(ms.begin(), ms.end());
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["p90_ms"] = ms[ms.size() * 9 / 10];

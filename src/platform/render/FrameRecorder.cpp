@@ -1,23 +1,12 @@
 #include "platform/render/FrameRecorder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
-namespace bb {
+#include "platform/render/FrameDamage.h"
 
-enum class FrameRecorder::Op : uint8_t {
-  BeginFrame,
-  Quad,
-  Geometry,
-  Fill,
-  Clip,
-  Text,
-  BeginLightMap,
-  GlobalLight,
-  Light,
-  EndLightMap,
-  ApplyLightMap,
-};
+namespace bb {
 
 namespace {
 
@@ -28,43 +17,18 @@ static_assert(sizeof(Color) == 4 * sizeof(float));
 static_assert(sizeof(Rect) == 4 * sizeof(float));
 static_assert(sizeof(Vertex) == 4 * sizeof(float) + 4);
 
-class Reader {
- public:
-  Reader(const std::vector<std::byte>& bytes, size_t from)
-      : _at(bytes.data() + from), _end(bytes.data() + bytes.size()) {}
-  bool more() const { return _at < _end; }
-  template <class T>
-  T get() {
-    T value;
-    std::memcpy(&value, _at, sizeof value);
-    _at += sizeof value;
-    return value;
-  }
-  const std::byte* skip(size_t size) {
-    const std::byte* start = _at;
-    _at += size;
-    return start;
-  }
-  BlendMode blend() { return static_cast<BlendMode>(get<uint8_t>()); }
-  TextStyle style() {
-    TextStyle s;
-    s.face = static_cast<FontFace>(get<uint8_t>());
-    s.pixelSize = get<int>();
-    s.color = get<Color>();
-    s.align = static_cast<TextAlign>(get<uint8_t>());
-    s.verticalAlign = static_cast<TextVerticalAlign>(get<uint8_t>());
-    s.wrapWidth = get<int>();
-    s.outlinePixels = get<int>();
-    s.outlineColor = get<Color>();
-    s.shadowOffset = get<Vec2>();
-    s.shadowColor = get<Color>();
-    return s;
-  }
+// A redraw of more than this share of the screen is done whole.
+constexpr float kMostDamage = 0.6f;
 
- private:
-  const std::byte* _at;
-  const std::byte* _end;
-};
+std::optional<Rect> intersect(Rect a, std::optional<Rect> b) {
+  if (!b) return a;
+  const float x0 = std::max(a.x, b->x), y0 = std::max(a.y, b->y);
+  const float x1 = std::min(a.x + a.w, b->x + b->w), y1 = std::min(a.y + a.h, b->y + b->h);
+  if (x1 <= x0 || y1 <= y0) return std::nullopt;
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool overlaps(Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
 
 }  // namespace
 
@@ -79,7 +43,7 @@ void FrameRecorder::put(const T& value) {
   put(&value, sizeof value);
 }
 
-void FrameRecorder::op(Op code) { put(code); }
+void FrameRecorder::op(DrawOp code) { put(code); }
 
 void FrameRecorder::putBlend(BlendMode blend) { put(static_cast<uint8_t>(blend)); }
 
@@ -97,14 +61,14 @@ void FrameRecorder::putStyle(const TextStyle& s) {
 }
 
 void FrameRecorder::beginFrame(Color clear) {
-  op(Op::BeginFrame);
+  op(DrawOp::BeginFrame);
   put(clear);
 }
 
 void FrameRecorder::drawQuad(const QuadDraw& quad) {
   // Optional parts are written only when present, so an empty one leaves
   // no stray bytes to compare.
-  op(Op::Quad);
+  op(DrawOp::Quad);
   put(quad.texture);
   put(static_cast<uint8_t>(quad.source.has_value()));
   if (quad.source) put(*quad.source);
@@ -119,7 +83,7 @@ void FrameRecorder::drawQuad(const QuadDraw& quad) {
 
 void FrameRecorder::drawGeometry(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                  BlendMode blend) {
-  op(Op::Geometry);
+  op(DrawOp::Geometry);
   put(texture);
   putBlend(blend);
   put(static_cast<uint32_t>(vertices.size()));
@@ -129,20 +93,20 @@ void FrameRecorder::drawGeometry(TextureId texture, std::span<const Vertex> vert
 }
 
 void FrameRecorder::fillRect(Rect dest, Color color, BlendMode blend) {
-  op(Op::Fill);
+  op(DrawOp::Fill);
   put(dest);
   put(color);
   putBlend(blend);
 }
 
 void FrameRecorder::setClipRect(std::optional<Rect> clip) {
-  op(Op::Clip);
+  op(DrawOp::Clip);
   put(static_cast<uint8_t>(clip.has_value()));
   if (clip) put(*clip);
 }
 
 void FrameRecorder::drawText(std::string_view text, const TextStyle& style, Rect box) {
-  op(Op::Text);
+  op(DrawOp::Text);
   put(static_cast<uint32_t>(text.size()));
   put(text.data(), text.size());
   putStyle(style);
@@ -150,38 +114,124 @@ void FrameRecorder::drawText(std::string_view text, const TextStyle& style, Rect
 }
 
 void FrameRecorder::beginLightMap(Color ambient) {
-  op(Op::BeginLightMap);
+  op(DrawOp::BeginLightMap);
   put(ambient);
 }
 
 void FrameRecorder::addGlobalLight(Color color) {
-  op(Op::GlobalLight);
+  op(DrawOp::GlobalLight);
   put(color);
 }
 
 void FrameRecorder::addLight(TextureId gradient, Rect dest, Color color) {
-  op(Op::Light);
+  op(DrawOp::Light);
   put(gradient);
   put(dest);
   put(color);
 }
 
-void FrameRecorder::endLightMap() { op(Op::EndLightMap); }
+void FrameRecorder::endLightMap() { op(DrawOp::EndLightMap); }
 
-void FrameRecorder::applyLightMap() { op(Op::ApplyLightMap); }
+void FrameRecorder::applyLightMap() { op(DrawOp::ApplyLightMap); }
 
 void FrameRecorder::present() {
-  if (_stale || _replayed > 0 || _frame != _shown) {
-    replay();
-    _target.present();
-    _shown.swap(_frame);
-    _stale = false;
-    ++_drawn;
-  } else {
+  const Screen screen = _target.outputSize();
+  const bool sameScreen = screen.width == _shownScreen.width && screen.height == _shownScreen.height;
+  const bool comparable = !_stale && _replayed == 0 && sameScreen;
+  if (comparable && _frame == _shown) {
     ++_skipped;
+    _frame.clear();
+    return;
   }
+  std::vector<RecordedCommand> commands;
+  std::vector<DamagePiece> pieces;
+  bool drawn = false;
+  // Only a target that keeps its frame can take a part of one.
+  if (comparable && _target.beginKeptFrame()) {
+    commands = listCommands(_frame, screen, _target);
+    if (_shownCommands.empty() && !_shown.empty()) {
+      _shownCommands = listCommands(_shown, screen, _target);
+      _shownPieces = listPieces(_shown, _shownCommands);
+    }
+    keepBeneathVeil(commands, screen);
+    pieces = listPieces(_frame, commands);
+    const FrameDamage damage({_shown, _shownCommands, _shownPieces}, {_frame, commands, pieces}, screen);
+    if (damage.none()) {
+      ++_skipped;
+      _frame.clear();
+      return;
+    }
+    if (!_wholeFrames && damage.share() <= kMostDamage) {
+      replayDamaged(commands, damage.rects());
+      ++_partial;
+      drawn = true;
+    }
+  }
+  if (!drawn) replay();
+  _target.present();
+  _shown.swap(_frame);
+  _shownCommands = std::move(commands);  // listed when next needed if empty
+  _shownPieces = std::move(pieces);
+  _shownScreen = screen;
+  _stale = false;
+  ++_drawn;
   _frame.clear();
   _replayed = 0;
+}
+
+// Under a veil that has not changed, the picture beneath stays as it was
+// when the veil came: a paused level's spinning badges then leave the
+// screen be. The frame becomes the shown one up to its veil, then this one.
+void FrameRecorder::keepBeneathVeil(std::vector<RecordedCommand>& commands, Screen screen) {
+  const std::optional<size_t> veil = findVeil(_frame, commands, screen);
+  if (!veil) return;
+  const std::optional<size_t> shownVeil = findVeil(_shown, _shownCommands, screen);
+  if (!shownVeil || !sameCommand(_shown, _shownCommands[*shownVeil], _frame, commands[*veil])) return;
+  std::vector<std::byte> kept(_shown.begin(), _shown.begin() + static_cast<ptrdiff_t>(_shownCommands[*shownVeil].begin));
+  kept.insert(kept.end(), _frame.begin() + static_cast<ptrdiff_t>(commands[*veil].begin), _frame.end());
+  _frame.swap(kept);
+  commands = listCommands(_frame, screen, _target);
+}
+
+// Each damaged rectangle is drawn afresh over the kept frame: cleared, then
+// every command that reaches into it, in order, clipped to it. The light map
+// is built once, whole.
+void FrameRecorder::replayDamaged(const std::vector<RecordedCommand>& commands, const std::vector<Rect>& rects) {
+  bool lightMapBuilt = false;
+  for (const Rect& rect : rects) {
+    std::optional<Rect> clip;  // the frame's own, as recorded
+    bool clippedAway = false;
+    for (const RecordedCommand& c : commands) {
+      switch (c.op) {
+        case DrawOp::BeginLightMap:
+        case DrawOp::GlobalLight:
+        case DrawOp::Light:
+        case DrawOp::EndLightMap:
+          if (!lightMapBuilt) play(c.begin, c.end);
+          continue;
+        case DrawOp::BeginFrame: {
+          CommandReader in(_frame, c.begin + sizeof(DrawOp), c.end);
+          const Color clear = in.get<Color>();
+          _target.beginKeptFrame();
+          _target.setClipRect(rect);
+          _target.fillRect(rect, {clear.r, clear.g, clear.b, 1}, BlendMode::None);
+          continue;
+        }
+        case DrawOp::Clip: {
+          CommandReader in(_frame, c.begin + sizeof(DrawOp), c.end);
+          clip = in.get<uint8_t>() ? std::optional<Rect>(in.get<Rect>()) : std::nullopt;
+          const std::optional<Rect> both = intersect(rect, clip);
+          clippedAway = !both;
+          if (both) _target.setClipRect(*both);
+          continue;
+        }
+        default:
+          if (!clippedAway && c.bounds && overlaps(*c.bounds, rect)) play(c.begin, c.end);
+      }
+    }
+    lightMapBuilt = true;
+  }
+  _target.setClipRect(std::nullopt);
 }
 
 PixelBuffer FrameRecorder::readPixels() {
@@ -195,29 +245,21 @@ bool FrameRecorder::savePng(const std::string& path) {
 }
 
 void FrameRecorder::replay() {
-  Reader in(_frame, _replayed);
+  play(_replayed, _frame.size());
   _replayed = _frame.size();
+}
+
+void FrameRecorder::play(size_t from, size_t to) {
+  CommandReader in(_frame, from, to);
   while (in.more()) {
-    switch (in.get<Op>()) {
-      case Op::BeginFrame:
+    switch (in.get<DrawOp>()) {
+      case DrawOp::BeginFrame:
         _target.beginFrame(in.get<Color>());
         break;
-      case Op::Quad: {
-        QuadDraw quad;
-        quad.texture = in.get<TextureId>();
-        if (in.get<uint8_t>()) quad.source = in.get<Rect>();
-        quad.dest = in.get<Rect>();
-        quad.angleDegrees = in.get<float>();
-        if (in.get<uint8_t>()) quad.center = in.get<Vec2>();
-        const auto flips = in.get<uint8_t>();
-        quad.flipX = (flips & 1) != 0;
-        quad.flipY = (flips & 2) != 0;
-        quad.color = in.get<Color>();
-        quad.blend = in.blend();
-        _target.drawQuad(quad);
+      case DrawOp::Quad:
+        _target.drawQuad(in.quad());
         break;
-      }
-      case Op::Geometry: {
+      case DrawOp::Geometry: {
         const auto texture = in.get<TextureId>();
         const BlendMode blend = in.blend();
         const auto vertexCount = in.get<uint32_t>();
@@ -230,38 +272,38 @@ void FrameRecorder::replay() {
         _target.drawGeometry(texture, _vertices, _indices, blend);
         break;
       }
-      case Op::Fill: {
+      case DrawOp::Fill: {
         const Rect dest = in.get<Rect>();
         const Color color = in.get<Color>();
         _target.fillRect(dest, color, in.blend());
         break;
       }
-      case Op::Clip:
+      case DrawOp::Clip:
         _target.setClipRect(in.get<uint8_t>() ? std::optional<Rect>(in.get<Rect>()) : std::nullopt);
         break;
-      case Op::Text: {
+      case DrawOp::Text: {
         const auto size = in.get<uint32_t>();
         const std::string_view text(reinterpret_cast<const char*>(in.skip(size)), size);
         const TextStyle style = in.style();
         _target.drawText(text, style, in.get<Rect>());
         break;
       }
-      case Op::BeginLightMap:
+      case DrawOp::BeginLightMap:
         _target.beginLightMap(in.get<Color>());
         break;
-      case Op::GlobalLight:
+      case DrawOp::GlobalLight:
         _target.addGlobalLight(in.get<Color>());
         break;
-      case Op::Light: {
+      case DrawOp::Light: {
         const auto gradient = in.get<TextureId>();
         const Rect dest = in.get<Rect>();
         _target.addLight(gradient, dest, in.get<Color>());
         break;
       }
-      case Op::EndLightMap:
+      case DrawOp::EndLightMap:
         _target.endLightMap();
         break;
-      case Op::ApplyLightMap:
+      case DrawOp::ApplyLightMap:
         _target.applyLightMap();
         break;
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/render/RecordedFrame.h"
 #include "platform/render/RenderBackend.h"
 
 namespace bb {
@@ -10,6 +11,9 @@ namespace bb {
 // Holds a frame's drawing back until present(), and draws it on the target
 // only when it differs from the frame shown last: a menu that sits still
 // then costs its logic, not a screen of software fill 60 times a second.
+// Where the target keeps its last frame, only the parts that changed are
+// drawn again (clipped to them, over the kept picture); a redraw of most of
+// the screen, a new size or a lost picture draws everything.
 // Frames are compared by their drawing commands, so the target must never
 // give a texture id to other pixels than it first named (SdlTextures does
 // not reuse ids). Queries (sizes, textures, text measures) go straight to
@@ -23,6 +27,11 @@ class FrameRecorder final : public RenderBackend {
   void invalidate() { _stale = true; }
   uint64_t drawnFrames() const { return _drawn; }
   uint64_t skippedFrames() const { return _skipped; }
+  // Drawn frames that redrew only their changed parts.
+  uint64_t partialFrames() const { return _partial; }
+  // Every frame that changed is drawn whole (for a target whose clipped
+  // drawing is not the same as the same part of a whole frame).
+  void setWholeFrames(bool whole) { _wholeFrames = whole; }
 
   std::string_view driverName() const override { return _target.driverName(); }
   Screen outputSize() const override { return _target.outputSize(); }
@@ -57,8 +66,7 @@ class FrameRecorder final : public RenderBackend {
   bool savePng(const std::string& path) override;
 
  private:
-  enum class Op : uint8_t;
-  void op(Op code);
+  void op(DrawOp code);
   void put(const void* bytes, size_t size);
   template <class T>
   void put(const T& value);
@@ -66,14 +74,22 @@ class FrameRecorder final : public RenderBackend {
   void putStyle(const TextStyle& style);
   // Plays the commands from `_replayed` on to the target.
   void replay();
+  void play(size_t from, size_t to);
+  void keepBeneathVeil(std::vector<RecordedCommand>& commands, Screen screen);
+  void replayDamaged(const std::vector<RecordedCommand>& commands, const std::vector<Rect>& rects);
 
   RenderBackend& _target;
   std::vector<std::byte> _frame;  // this frame's commands
   std::vector<std::byte> _shown;  // those of the frame on screen
+  std::vector<RecordedCommand> _shownCommands;
+  std::vector<DamagePiece> _shownPieces;
+  Screen _shownScreen{0, 0};
   size_t _replayed = 0;           // bytes of _frame already drawn on the target
   bool _stale = true;             // nothing is on screen yet
   uint64_t _drawn = 0;
   uint64_t _skipped = 0;
+  uint64_t _partial = 0;
+  bool _wholeFrames = false;
   std::vector<Vertex> _vertices;  // replay scratch, aligned for the target
   std::vector<int> _indices;
 };

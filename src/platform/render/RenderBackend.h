@@ -44,6 +44,10 @@ class RenderBackend {
 
   virtual void beginFrame(Color clear) = 0;
   virtual void present() = 0;
+  // Starts a frame that draws over the last one presented, for redrawing
+  // only what changed; false where the backend does not keep its frames, or
+  // has no intact one (nothing drawn yet, a new size).
+  virtual bool beginKeptFrame() { return false; }
 
   // The sprite's texture, loaded on first use and cached in the sprite;
   // 0 (logged once) when its file cannot be loaded.

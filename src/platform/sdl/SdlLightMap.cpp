@@ -114,7 +114,6 @@ void SdlLightMap::end() {
 
 void SdlLightMap::apply() {
   if (!_ready) return;
-  _ready = false;
   const SDL_Color flat{_flat[0], _flat[1], _flat[2], 255};
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_MOD);
   if (_reached.empty()) {

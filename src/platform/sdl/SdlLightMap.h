@@ -30,8 +30,11 @@ class SdlLightMap {
   void add(SDL_Texture* page, const TextureRegion& where, Rect dest, Color color);
   // Back to drawing the frame.
   void end();
-  // Multiplies what is drawn by the map built since begin (once).
+  // Multiplies what is drawn by the map built since begin, within the clip
+  // (again for each part of a frame that is redrawn).
   void apply();
+  // The frame is shown: its map is applied no more.
+  void frameShown() { _ready = false; }
 
  private:
   void flush();

@@ -145,6 +145,7 @@ bool SdlRenderBackend::start(const SdlRenderOptions& options) {
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+  if (_kept) SDL_DestroyTexture(_kept);
   _text.reset();
   _textures.reset();
   _lightMap.reset();
@@ -160,13 +161,41 @@ Screen SdlRenderBackend::outputSize() const {
 }
 
 void SdlRenderBackend::beginFrame(Color clear) {
+  const Screen size = outputSize();
+  if (!_kept || size.width != _keptSize.width || size.height != _keptSize.height) {
+    if (_kept) SDL_DestroyTexture(_kept);
+    _kept = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+    _keptSize = size;
+    if (_kept) {
+      SDL_SetTextureBlendMode(_kept, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(_kept, SDL_ScaleModeNearest);
+    } else {
+      logProblem(std::string("cannot keep frames; each is drawn whole: ") + SDL_GetError());
+    }
+  }
+  // Without a kept picture the frame goes straight to the window.
+  _keptIntact = _kept && SDL_SetRenderTarget(_renderer, _kept) == 0;
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_renderer, colorByte(clear.r), colorByte(clear.g), colorByte(clear.b), 255);
   SDL_RenderClear(_renderer);
 }
 
-void SdlRenderBackend::present() { SDL_RenderPresent(_renderer); }
+bool SdlRenderBackend::beginKeptFrame() {
+  const Screen size = outputSize();
+  if (!_keptIntact || size.width != _keptSize.width || size.height != _keptSize.height) return false;
+  return SDL_SetRenderTarget(_renderer, _kept) == 0;
+}
+
+void SdlRenderBackend::present() {
+  if (_keptIntact && SDL_GetRenderTarget(_renderer) == _kept) {
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderCopy(_renderer, _kept, nullptr, nullptr);
+  }
+  _lightMap->frameShown();
+  SDL_RenderPresent(_renderer);
+}
 
 bool SdlRenderBackend::holds(const Sprite& sprite) const { return sprite.textureSlot().backend == _serial; }
 
@@ -336,7 +365,13 @@ PixelBuffer SdlRenderBackend::readPixels() {
   image.width = out.width;
   image.height = out.height;
   image.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
-  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), out.width * 4) != 0) {
+  // Once presented, the window's buffer is undefined; the kept frame holds
+  // what was shown.
+  const bool presented = _keptIntact && SDL_GetRenderTarget(_renderer) == nullptr;
+  if (presented) SDL_SetRenderTarget(_renderer, _kept);
+  const int read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), out.width * 4);
+  if (presented) SDL_SetRenderTarget(_renderer, nullptr);
+  if (read != 0) {
     logProblem(std::string("cannot read the frame back: ") + SDL_GetError());
     return {};
   }

@@ -54,7 +54,10 @@ class SdlRenderBackend : public RenderBackend {
   std::string_view driverName() const override { return _driverName; }
   Screen outputSize() const override;
 
+  // Frames are drawn into a kept picture that present() copies to the
+  // window, so that the next frame may redraw only what changed.
   void beginFrame(Color clear) override;
+  bool beginKeptFrame() override;
   void present() override;
 
   TextureId texture(const Sprite& sprite) override;
@@ -77,6 +80,7 @@ class SdlRenderBackend : public RenderBackend {
   void endLightMap() override;
   void applyLightMap() override;
 
+  // The frame drawn so far, or after present() the one presented.
   PixelBuffer readPixels() override;
   // Waits until everything drawn so far has reached the frame. A headless
   // GL surface may never be shown, and software GL then defers (or skips)
@@ -100,6 +104,9 @@ class SdlRenderBackend : public RenderBackend {
   SdlImagePrefetch* _prefetch = nullptr;
 
   std::unique_ptr<SdlLightMap> _lightMap;
+  SDL_Texture* _kept = nullptr;  // the picture frames are drawn into
+  Screen _keptSize{0, 0};
+  bool _keptIntact = false;  // holds a whole frame of the current size
   bool _videoStarted = false;
 };
 

@@ -87,6 +87,8 @@ int runWindow(DrivenApp& engine, const WindowDriverOptions& options) {
   setWindowIcon(backend->window(), options.iconPath);
   backend->setPrefetch(&images);
   FrameRecorder screen(*backend);
+  // Its clipped, scaled copies sample differently from whole ones.
+  screen.setWholeFrames(backend->driverName() == "software");
 
   int windowWidth = 0, windowHeight = 0;
   SDL_GetWindowSize(backend->window(), &windowWidth, &windowHeight);

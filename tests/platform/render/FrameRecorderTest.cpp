@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -239,6 +240,52 @@ TEST(FrameRecorder, QueriesGoStraightToTheTargetAndAFrameReadBackIsPresented) {
   expected.insert(expected.end() - 1, "read");
   EXPECT_EQ(target.log, expected);
   EXPECT_EQ(recorder.skippedFrames(), 0u);
+}
+
+// A target that keeps its last frame, so that parts of one can be redrawn.
+class KeepingBackend : public LogBackend {
+ public:
+  bool beginKeptFrame() override { return true; }
+};
+
+// What a paused level shows: a spinning badge under a dim and a panel.
+void drawPaused(RenderBackend& b, float badgeAngle, bool dimmed, const char* panel) {
+  b.beginFrame({0, 0, 0.1f, 1});
+  QuadDraw badge;
+  badge.texture = 4;
+  badge.dest = {100, 100, 20, 20};
+  badge.angleDegrees = badgeAngle;
+  b.drawQuad(badge);
+  if (dimmed) b.fillRect({0, 0, 640, 360}, {0, 0, 0.1f, 0.6f}, BlendMode::Alpha);
+  b.drawText(panel, {}, {200, 150, 240, 40});
+}
+
+bool drewBadgeAt(const std::vector<std::string>& log, float angle) {
+  const std::string badge = "quad 4 [100 100 20 20] " + (std::ostringstream() << angle).str() + " ";
+  return std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.starts_with(badge); });
+}
+
+TEST(FrameRecorder, UnderAnUnchangedDimThePictureBeneathStaysAsItWas) {
+  KeepingBackend target;
+  FrameRecorder recorder(target);
+  drawPaused(recorder, 10, true, "Paused");
+  recorder.present();
+  target.log.clear();
+
+  drawPaused(recorder, 20, true, "Paused");  // only the badge beneath moved
+  recorder.present();
+  EXPECT_EQ(recorder.skippedFrames(), 1u);
+  EXPECT_FALSE(drewBadgeAt(target.log, 20));
+
+  drawPaused(recorder, 30, true, "Resume?");  // the panel changes: the badge stays as it was
+  recorder.present();
+  EXPECT_FALSE(drewBadgeAt(target.log, 30));
+
+  target.log.clear();
+  drawPaused(recorder, 40, false, "");  // the dim goes: everything is current again
+  recorder.present();
+  EXPECT_TRUE(drewBadgeAt(target.log, 40));
+  EXPECT_EQ(recorder.skippedFrames(), 1u);
 }
 
 }  // namespace

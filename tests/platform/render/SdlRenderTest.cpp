@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "RenderFixture.h"
+#include "platform/render/FrameRecorder.h"
 #include "platform/render/PngHeader.h"
 #include "platform/render/PointLight.h"
 #include "platform/render/RenderList.h"
@@ -166,6 +167,55 @@ TEST_P(SdlSceneTest, WithTheLevelLightOffOnlyCarriedLightsShow) {
   EXPECT_LT(brightness(at(frame, {-6 + 2.5f, 0})), ball) << "the light falls off towards its range";
   EXPECT_TRUE(savePngImage(frame, folder + "/level-light-off.png"));  // to look at
   backend->present();
+}
+
+// A frame that redraws only what changed over the kept one shows exactly
+// the picture a whole redraw does: sprites moved, turned and recoloured, a
+// carried light moved in the dark, a line of text changed.
+TEST_P(SdlSceneTest, RedrawingOnlyTheChangedPartsGivesTheWholePicture) {
+  // The software renderer's clipped, scaled copies sample differently; the
+  // window draws its frames whole.
+  if (backend->driverName() == "software") GTEST_SKIP() << "frames are drawn whole on the software renderer";
+  place({-6, 2, 0}, 2);
+  SpriteRenderer& mover = place({0, 0, 0});
+  SpriteRenderer& turner = place({6, -4, 0}, 3);
+  place({8, 5, 0}, 1.5f);
+  light({0, 0, 0}, /*global=*/true).setEnabled(false);
+  PointLight& carried = light({-3, -3, 0}, /*global=*/false, 3);
+  TextStyle style;
+  style.face = FontFace::SansBold;
+  style.pixelSize = 18;
+  style.align = TextAlign::Right;
+  auto draw = [&](FrameRecorder& target, const char* score) {
+    WorldRenderer(target).draw(*f.scene);
+    target.drawText(score, style, {0, 4, 316, 24});
+  };
+
+  FrameRecorder recorder(*backend);
+  draw(recorder, "1200");
+  recorder.present();
+  mover.transform().setPosition({1.5f, 0.5f, 0});
+  turner.transform().setEulerAngles({0, 0, 25});
+  turner.setColor({0.4f, 1, 0.6f, 1});
+  carried.transform().setPosition({-1, -2, 0});
+  draw(recorder, "1250");
+  recorder.present();
+  ASSERT_EQ(recorder.partialFrames(), 1u) << "the second frame redrew its changes only";
+  const PixelBuffer partial = backend->readPixels();
+
+  FrameRecorder whole(*backend);
+  draw(whole, "1250");
+  whole.present();
+  ASSERT_EQ(whole.partialFrames(), 0u);
+  const PixelBuffer full = backend->readPixels();
+  ASSERT_EQ(partial.rgba.size(), full.rgba.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < full.rgba.size(); ++i) differing += partial.rgba[i] != full.rgba[i];
+  EXPECT_EQ(differing, 0u);
+  if (differing) {
+    savePngImage(partial, folder + "/partial.png");  // to look at
+    savePngImage(full, folder + "/full.png");
+  }
 }
 
 TEST_P(SdlSceneTest, LightFallsOffSmoothlyWithoutSeams) {
