@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ScratchFolder.h"
+
 namespace bb::test {
 namespace {
 
@@ -21,9 +23,8 @@ constexpr const char* kNextButton = "HUD/Canvas/Level Complete/Buttons/Next";
 // The game as a player's machine runs it: the built program, its command
 // line and its content, headless.
 struct FullRun : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("bb-flow-run-" + std::to_string(::getpid()));
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
+  ScratchFolder scratch{"flow-run"};
+  const fs::path& dir = scratch.dir();
 
   std::string file(const std::string& name) const { return (dir / name).string(); }
 

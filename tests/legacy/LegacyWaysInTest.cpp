@@ -9,6 +9,7 @@
 
 #include "app/GameMain.h"
 #include "platform/content/ContentCheck.h"
+#include "support/ScratchFolder.h"
 
 namespace bb::test {
 namespace {
@@ -19,9 +20,8 @@ const std::string kContent = std::string(BB_BINARY_DIR) + "/content";
 
 // The program run headless with the older screens, its state dumped.
 struct LegacyWaysIn : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("bb-legacy-" + std::to_string(::getpid()));
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
+  ScratchFolder scratch{"legacy"};
+  const fs::path& dir = scratch.dir();
 
   nlohmann::json run(std::vector<std::string> args) {
     const std::string dump = (dir / "state.json").string();

@@ -9,6 +9,7 @@
 
 #include "app/GameMain.h"
 #include "levels/LevelRunner.h"
+#include "support/ScratchFolder.h"
 
 namespace bb::test {
 namespace {
@@ -59,8 +60,8 @@ TEST(LevelClearAfterALostBall, TheAutoplayerPressesPlayAndGoesOn) {
 // command line as a person would) stays until the player ends it.
 TEST(LevelClearAfterALostBall, APauseIsLeftAlone) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("bb-levels-pause-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const ScratchFolder scratch("levels-pause");
+  const fs::path& dir = scratch.dir();
   const std::string script = (dir / "pause.txt").string(), dump = (dir / "state.json").string();
   std::ofstream(script) << "4s key tap Escape\n";
   ASSERT_EQ(gameMain({"--content", std::string(BB_BINARY_DIR) + "/content", "--headless", "--level", "5", "--autoplay",

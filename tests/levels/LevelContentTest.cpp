@@ -15,6 +15,7 @@
 #include "levels/LevelRunner.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/content/ContentLibrary.h"
+#include "support/ScratchFolder.h"
 
 namespace bb::test {
 namespace {
@@ -67,9 +68,8 @@ struct BadLevel {
 
 class LevelFileMistakes : public ::testing::TestWithParam<BadLevel> {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("bb-levels-" + std::to_string(::getpid()));
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
+  ScratchFolder scratch{"levels"};
+  const fs::path& dir = scratch.dir();
 };
 
 TEST_P(LevelFileMistakes, AreReportedAndTheRunFails) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/GameMain.h"
+#include "support/ScratchFolder.h"
 
 namespace bb::test {
 namespace {
@@ -18,8 +19,8 @@ const std::string kContent = std::string(BB_BINARY_DIR) + "/content";
 // The window is resized and the phone turned in the middle of level 1: the
 // camera works out again whether it must follow the paddle.
 TEST(CameraResize, TheCameraFollowsTheWindowsShapeMidLevel) {
-  const fs::path dir = fs::temp_directory_path() / ("bb-resize-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const ScratchFolder scratch("resize");
+  const fs::path& dir = scratch.dir();
   auto dump = [&](int frame) { return (dir / ("state" + std::to_string(frame) + ".json")).string(); };
   std::ofstream(dir / "input.txt") << "0 axis LeftStickHorizontal 1\n"  // the paddle runs to the right wall
                                    << "190 dump " << dump(190) << "\n"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/GameMain.h"
+#include "support/ScratchFolder.h"
 
 namespace bb::test {
 namespace {
@@ -17,9 +18,8 @@ const std::string kContent = std::string(BB_BINARY_DIR) + "/content";
 
 // Level 1 on a phone's shape, driven by keys and pad buttons alone.
 struct KeyboardPlay : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("bb-keys-" + std::to_string(::getpid()));
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
+  ScratchFolder scratch{"keys"};
+  const fs::path& dir = scratch.dir();
 
   struct State {
     float timeScale;
@@ -76,8 +76,8 @@ TEST_F(KeyboardPlay, SpaceContinuesAfterALostBall) {
 // into the level, and from its completion back to the title, with keys or
 // a pad's buttons alone; the autoplayer only steers.
 TEST(KeysAlone, TitleToAClearedLevelOneAndBackToTheTitle) {
-  const fs::path dir = fs::temp_directory_path() / ("bb-keys-alone-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const ScratchFolder scratch("keys-alone");
+  const fs::path& dir = scratch.dir();
   auto play = [&](const std::string& script, int frames) {
     std::ofstream(dir / "input.txt") << script;
     const std::string dump = (dir / "state.json").string();

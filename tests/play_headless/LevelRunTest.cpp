@@ -13,6 +13,7 @@
 #include "levels/BrickLevels.h"
 #include "platform/content/ContentCheck.h"
 #include "play/PlayClasses.h"
+#include "support/ScratchFolder.h"
 
 namespace bb::test {
 namespace {
@@ -22,15 +23,14 @@ namespace fs = std::filesystem;
 const std::string kContent = std::string(BB_BINARY_DIR) + "/content";
 
 struct LevelRun : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("bb-levelrun-" + std::to_string(::getpid()));
+  ScratchFolder scratch{"levelrun"};
+  const fs::path& dir = scratch.dir();
   void SetUp() override {
     registerPlayClasses();
     registerFlowClasses();
     registerBonusClasses();
     registerBrickLevels();
-    fs::create_directories(dir);
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   nlohmann::json run(std::vector<std::string> args) {
     const std::string dump = (dir / "state.json").string();

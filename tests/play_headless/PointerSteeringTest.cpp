@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GameMain.h"
+#include "support/ScratchFolder.h"
 
 namespace bb::test {
 namespace {
@@ -22,9 +23,8 @@ constexpr int kServe = 190;  // the countdown is over and the paddle answers
 
 // Level 1 driven by a script of pointer events, dumped at the frames asked.
 struct PointerSteering : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("bb-pointer-" + std::to_string(::getpid()));
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
+  ScratchFolder scratch{"pointer"};
+  const fs::path& dir = scratch.dir();
 
   // The paddle's x and the HUD's touchControls at each frame of `at`.
   struct Sample {

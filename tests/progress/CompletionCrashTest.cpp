@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +10,8 @@
 #include "platform/store/SettingsStore.h"
 #include "progress/CompletionRecord.h"
 #include "progress/StoreListing.h"
+#include "support/KilledChild.h"
+#include "support/ScratchFolder.h"
 
 namespace bb {
 namespace {
@@ -53,35 +53,9 @@ int completionsIn(const SettingsStore& store) {
   }
 }
 
-// Blocks until the child reported `count` more completions (or died).
-int awaitReports(int readFd, int count, int fallback) {
-  int done = 0;
-  for (int i = 0; i < count && read(readFd, &done, sizeof done) == sizeof done; ++i) {
-    fallback = done;
-  }
-  return fallback;
-}
-
-int lastReported(int readFd, int fallback) {
-  int done = 0;
-  while (read(readFd, &done, sizeof done) == sizeof done) {
-    fallback = done;
-  }
-  return fallback;
-}
-
 class CompletionCrash : public ::testing::Test {
  protected:
-  void SetUp() override {
-    _dir = std::filesystem::temp_directory_path() / ("bb-completion-crash-" + std::to_string(getpid()));
-    std::filesystem::remove_all(_dir);
-    std::filesystem::create_directories(_dir);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(_dir, ignored);
-  }
-  std::string file() const { return (_dir / "progress.db").string(); }
+  std::string file() const { return _scratch.path("progress.db"); }
 
   // A save in the middle of the bookkeeping would leave, say, the next level
   // unlocked without the finish counted; the replay below would not match it.
@@ -93,23 +67,12 @@ class CompletionCrash : public ::testing::Test {
     SettingsStore replay;
     int replayed = 0;
     for (int kill = 0; kill < kills; ++kill) {
-      int fds[2];
-      ASSERT_EQ(pipe(fds), 0);
-      const pid_t child = fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        close(fds[0]);
-        runPlayer(file(), fds[1]);
-      }
-      close(fds[1]);
-      reported = awaitReports(fds[0], completionsFirst(random), reported);
+      test::KilledChild player([&](int reportFd) { runPlayer(file(), reportFd); });
+      ASSERT_TRUE(player.started());
+      reported = player.awaitReports(completionsFirst(random), reported);
       std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
-      ::kill(child, SIGKILL);
-      int status = 0;
-      ASSERT_EQ(waitpid(child, &status, 0), child);
-      ASSERT_TRUE(WIFSIGNALED(status)) << "the player stopped on its own at kill " << kill;
-      reported = lastReported(fds[0], reported);
-      close(fds[0]);
+      ASSERT_TRUE(player.kill()) << "the player stopped on its own at kill " << kill;
+      reported = player.lastReported(reported);
 
       const SettingsStore stored(file());
       const int done = completionsIn(stored);
@@ -129,7 +92,7 @@ class CompletionCrash : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path _dir;
+  test::ScratchFolder _scratch{"completion-crash"};
 };
 
 TEST_F(CompletionCrash, AKilledGameKeepsWholeCompletionsOnly) { killRepeatedly(kQuickKills); }

@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/render/Sprite.h"
+#include "support/ScratchFolder.h"
 
 namespace bb::test {
 
@@ -20,24 +21,12 @@ namespace bb::test {
 // sprites and clips known without any art or audio files.
 class ContentTest : public ::testing::Test {
  protected:
-  ContentTest() {
-    static int serial = 0;
-    root = std::filesystem::temp_directory_path() /
-           ("bb-content-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-  }
   ~ContentTest() override {
     scene.reset();
     library.reset();
-    std::filesystem::remove_all(root);
   }
 
-  void write(const std::string& relative, const std::string& text) {
-    const auto path = root / relative;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-  }
+  void write(const std::string& relative, const std::string& text) { _scratch.write(relative, text); }
 
   ContentLibrary& content() {
     if (!library) {
@@ -65,7 +54,11 @@ class ContentTest : public ::testing::Test {
     return nullptr;
   }
 
-  std::filesystem::path root;
+ private:
+  ScratchFolder _scratch{"content-test"};
+
+ protected:
+  const std::filesystem::path& root = _scratch.dir();
   Services services;
   std::unique_ptr<ContentLibrary> library;
   std::unique_ptr<Scene> scene;

@@ -9,15 +9,14 @@
 #include "platform/core/Services.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "support/SceneFixture.h"
 
 namespace bb::test {
 
 // A scene with a frame loop, plus helpers to place objects and make
 // sprites of a given pixel size (no file needed unless one is drawn).
-struct RenderFixture {
-  Services services;
-  std::unique_ptr<Scene> scene = std::make_unique<Scene>("render", 0, services);
-  FrameLoop loop;
+struct RenderFixture : SceneFixture {
+  RenderFixture() : SceneFixture("render") {}
 
   GameObject& make(const std::string& name, Vec3 position = {}) {
     GameObject& o = scene->createObject(name);
@@ -35,9 +34,6 @@ struct RenderFixture {
     c.setOrthographicSize(orthographicSize);
     ready(o);
     return c;
-  }
-  void frames(int n, float dt = 1.f / 60.f) {
-    for (int i = 0; i < n; ++i) loop.advance(*scene, services, dt);
   }
 };
 

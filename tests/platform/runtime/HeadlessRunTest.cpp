@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "app/GameMain.h"
+#include "support/ScratchFolder.h"
 
 namespace bb::test {
 namespace {
@@ -20,10 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct HeadlessRun : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("bb-headless-" + std::to_string(::getpid()));
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string path(const char* name) const { return (dir / name).string(); }
+  ScratchFolder scratch{"headless"};
+  const fs::path& dir = scratch.dir();
+  std::string path(const char* name) const { return scratch.path(name); }
   int run(std::vector<std::string> args) {
     args.insert(args.begin(), {"--content", std::string(BB_BINARY_DIR) + "/content"});
     return gameMain(args);
@@ -128,15 +128,16 @@ TEST_F(HeadlessRun, OutputsThatCannotBeWrittenAndInputsThatAreNotFilesFailTheRun
             1);
 }
 
+// A first level start writes both switches as on, and saves.
 TEST_F(HeadlessRun, PrintStoreShowsWhatWasSaved) {
   const std::string store = path("progress.db");
   const std::string script = path("quit.txt");
   std::ofstream(script) << "3 quit\n";
-  ASSERT_EQ(run({"--headless", "--scene", "sandbox", "--store", store, "--input", script}), 0);
+  ASSERT_EQ(run({"--headless", "--scene", "level1", "--store", store, "--input", script}), 0);
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(run({"--store", store, "--print-store"}), 0);
   const std::string printed = ::testing::internal::GetCapturedStdout();
-  EXPECT_NO_THROW(nlohmann::json::parse(printed));
+  EXPECT_EQ(nlohmann::json::parse(printed), nlohmann::json({{"music", "on"}, {"sound", "on"}})) << printed;
 }
 
 }  // namespace

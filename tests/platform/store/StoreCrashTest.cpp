@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,6 +9,7 @@
 
 #include "platform/store/SettingsStore.h"
 #include "platform/store/StoreTestSupport.h"
+#include "support/KilledChild.h"
 
 namespace bb {
 namespace {
@@ -46,15 +45,6 @@ std::string label(int generation) { return "gen-" + std::to_string(generation) +
   }
 }
 
-// Highest generation the child reported as saved, or `fallback` if none.
-int32_t lastReported(int readFd, int32_t fallback) {
-  int32_t generation = 0;
-  while (read(readFd, &generation, sizeof generation) == sizeof generation) {
-    fallback = generation;
-  }
-  return fallback;
-}
-
 using StoreCrash = test::StoreTest;
 
 TEST_F(StoreCrash, KilledWriterLeavesTheOldOrTheNewSave) {
@@ -62,22 +52,12 @@ TEST_F(StoreCrash, KilledWriterLeavesTheOldOrTheNewSave) {
   std::uniform_int_distribution<int> delayUs(0, kMaxDelayUs);
   int32_t stored = 0;
   for (int kill = 0; kill < kKills; ++kill) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      runWriter(file(), fds[1]);
-    }
-    close(fds[1]);
+    test::KilledChild writer([&](int reportFd) { runWriter(file(), reportFd); });
+    ASSERT_TRUE(writer.started());
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped on its own at kill " << kill;
-    const int32_t saved = lastReported(fds[0], stored);
-    close(fds[0]);
+    ASSERT_TRUE(writer.kill()) << "writer stopped on its own at kill " << kill;
+    // The highest generation the writer reported as saved.
+    const int32_t saved = writer.lastReported(stored);
 
     SettingsStore store(file());
     // A kill before the very first save leaves the empty file SQLite

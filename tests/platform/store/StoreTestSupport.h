@@ -14,6 +14,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
+#include "support/ProblemLog.h"
+#include "support/ScratchFolder.h"
 
 namespace bb::test {
 
@@ -135,30 +137,13 @@ inline ::testing::AssertionResult mentions(const std::string& text, const std::s
 // Each test gets its own empty folder and collects what the store reports.
 class StoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name =
-        std::string("bb-store-") + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    _dir = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(_dir);
-    std::filesystem::create_directories(_dir);
-    _previousSink = setLogSink([this](std::string_view message) { problems.emplace_back(message); });
-  }
-
-  void TearDown() override {
-    setLogSink(_previousSink);
-    std::error_code ignored;
-    std::filesystem::remove_all(_dir, ignored);
-  }
-
-  std::string file(const std::string& name = "progress.db") const { return (_dir / name).string(); }
-  const std::filesystem::path& dir() const { return _dir; }
+  std::string file(const std::string& name = "progress.db") const { return _scratch.path(name); }
+  const std::filesystem::path& dir() const { return _scratch.dir(); }
 
   // Names of the files the store moved aside, sorted.
   std::vector<std::string> asideFiles() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(_dir)) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir())) {
       if (std::string name = entry.path().filename().string(); name.find(".corrupt-") != std::string::npos) {
         names.push_back(name);
       }
@@ -167,11 +152,12 @@ class StoreTest : public ::testing::Test {
     return names;
   }
 
-  std::vector<std::string> problems;
-
  private:
-  std::filesystem::path _dir;
-  LogSink _previousSink;
+  ScratchFolder _scratch{"store"};
+  ProblemLog _log;
+
+ protected:
+  std::vector<std::string>& problems = _log.problems;
 };
 
 }  // namespace bb::test
