@@ -137,9 +137,9 @@ int gameMain(const std::vector<std::string>& args) {
     // line; a file that reads but is not a good level is a content problem.
     if (!std::filesystem::is_regular_file(o.levelFile) || !std::ifstream(o.levelFile))
       return commandLineError("--level-file: " + o.levelFile + " is not a readable file");
-    scenes.replaceLevel(o.asLevel, std::filesystem::absolute(o.levelFile).string());
     startIndex = scenes.buildIndexOf("level" + std::to_string(o.asLevel));
     if (startIndex < 0) return commandLineError("--as-level: the scene list has no level " + std::to_string(o.asLevel));
+    scenes.replaceLevel(startIndex, std::filesystem::absolute(o.levelFile).string());
   }
 
   std::optional<InputScript> script;

@@ -10,9 +10,9 @@
 
 namespace bb {
 
-// build.json: the game's scenes in build order (0 the splash, 1 the menu,
-// then the levels), each naming the scene file that makes it:
-//   { "scenes": [ { "name": "splash", "file": "scenes/splash.json" }, ... ] }
+// build.json: the game's scenes in build order, each naming the scene file
+// that makes it:
+//   { "scenes": [ { "name": "title", "file": "scenes/title.json" }, ... ] }
 class BuildList {
  public:
   struct Entry {

@@ -18,7 +18,7 @@ struct LevelData;
 // values of component fields stay as Value trees (with their file and JSON
 // path) because only the component type knows how to read them.
 
-// One component: a platform part ("SpriteRenderer") or a behaviour ("Ball"),
+// One component: a platform part ("SpriteRenderer") or a game's behaviour,
 // with its settings by name.
 struct ComponentDef {
   std::string type;

@@ -5,8 +5,8 @@
 
 namespace bb {
 
-void ContentScenes::replaceLevel(int level, std::string levelFile) {
-  _replacedIndex = level + 1;
+void ContentScenes::replaceLevel(int buildIndex, std::string levelFile) {
+  _replacedIndex = buildIndex;
   _levelFile = std::move(levelFile);
 }
 

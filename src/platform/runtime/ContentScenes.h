@@ -17,8 +17,9 @@ class ContentScenes : public SceneSource {
  public:
   explicit ContentScenes(ContentLibrary& content) : _content(&content) {}
 
-  // Level `level` (1-20) is played from `levelFile` instead of its own.
-  void replaceLevel(int level, std::string levelFile);
+  // The level scene at `buildIndex` is played from `levelFile` instead of
+  // its own level file.
+  void replaceLevel(int buildIndex, std::string levelFile);
   // Scene `buildIndex` is built from `sceneFile` instead of its own.
   void replaceScene(int buildIndex, std::string sceneFile);
   // Every level scene (a scene with a level file) is built from

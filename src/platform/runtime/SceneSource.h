@@ -7,8 +7,8 @@ namespace bb {
 
 class Scene;
 
-// Where scenes come from: the scene list (build index 0 splash, 1 menu,
-// N + 1 for "level" + N) and the filling of a fresh Scene from its files.
+// Where scenes come from: the scene list (scenes by build index and by
+// name) and the filling of a fresh Scene from its files.
 class SceneSource {
  public:
   virtual ~SceneSource() = default;
