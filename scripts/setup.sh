@@ -13,6 +13,8 @@ packages=(
   # Sounds are Ogg Vorbis: the generator encodes them, the engine reads their lengths.
   libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Draws the libraries' link graph for docs/architecture.md (scripts/layer-graph.sh).
+  graphviz
   # The checks of the menu entry and the AppStream description.
   desktop-file-utils appstream
   # The Debian package: its dependencies (dpkg-shlibdeps, file) and its check.
