@@ -1,4 +1,4 @@
-# cmake -DBUILD=<build folder> -DVERSION=<x.y.z> -P CheckInstall.cmake
+# cmake -DBUILD=<build folder> -DVERSION=<x.y.z> -DBINDIR=<bin> -P CheckInstall.cmake
 # Installs the build into a scratch prefix and runs the installed program
 # from a folder that has nothing of the game in it.
 set(prefix "${BUILD}/install-check")
@@ -12,7 +12,7 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${error}")
 endif()
 
-set(program "${prefix}/bin/brickbreaker")
+set(program "${prefix}/${BINDIR}/brickbreaker")
 execute_process(COMMAND "${program}" --headless --level 3 --autoplay --frames 600 --dump -
                 WORKING_DIRECTORY "${elsewhere}" RESULT_VARIABLE result OUTPUT_VARIABLE dump ERROR_VARIABLE error)
 if(NOT result EQUAL 0)

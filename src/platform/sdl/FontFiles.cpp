@@ -13,6 +13,7 @@ struct PatternFree {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternFree>;
 
+
 const FcChar8* text(const std::string& s) { return reinterpret_cast<const FcChar8*>(s.c_str()); }
 std::string text(const FcChar8* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
 
@@ -33,18 +34,24 @@ std::string missing(const std::string& family, bool bold, const std::string& off
 
 }  // namespace
 
-FontFile findFontFile(const std::string& family, bool bold) {
-  if (!FcInit()) return {{}, "fontconfig cannot start, so no font can be found"};
+FontFinder::FontFinder() : _config(FcInitLoadConfigAndFonts()) {}
+
+FontFinder::~FontFinder() {
+  if (_config) FcConfigDestroy(_config);
+}
+
+FontFile FontFinder::find(const std::string& family, bool bold) const {
+  if (!_config) return {{}, "fontconfig cannot start, so no font can be found"};
   Pattern wanted(FcPatternCreate());
   FcPatternAddString(wanted.get(), FC_FAMILY, text(family));
   FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(wanted.get(), FC_SLANT, FC_SLANT_ROMAN);
   FcPatternAddInteger(wanted.get(), FC_WIDTH, FC_WIDTH_NORMAL);
-  FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+  FcConfigSubstitute(_config, wanted.get(), FcMatchPattern);
   FcDefaultSubstitute(wanted.get());
 
   FcResult result = FcResultNoMatch;
-  Pattern found(FcFontMatch(nullptr, wanted.get(), &result));
+  Pattern found(FcFontMatch(_config, wanted.get(), &result));
   if (!found) return {{}, missing(family, bold, {})};
   FcChar8* offered = nullptr;
   FcPatternGetString(found.get(), FC_FAMILY, 0, &offered);

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
+
+typedef struct _FcConfig FcConfig;
 
 namespace bb {
 
@@ -10,9 +13,23 @@ struct FontFile {
   std::string error;
 };
 
-// The file of `family` in its regular or bold weight. Fontconfig always
-// offers something; anything but the family and weight asked for counts as
-// missing, so text never silently comes out in another font.
-FontFile findFontFile(const std::string& family, bool bold);
+// Finds font files by family name. It loads a fontconfig configuration of
+// its own (the costly part, done once) rather than fontconfig's global one,
+// so nothing of it outlives the finder.
+class FontFinder {
+ public:
+  FontFinder();
+  ~FontFinder();
+  FontFinder(const FontFinder&) = delete;
+  FontFinder& operator=(const FontFinder&) = delete;
+
+  // The file of `family` in its regular or bold weight. Fontconfig always
+  // offers something; anything but the family and weight asked for counts as
+  // missing, so text never silently comes out in another font.
+  FontFile find(const std::string& family, bool bold) const;
+
+ private:
+  FcConfig* _config;
+};
 
 }  // namespace bb

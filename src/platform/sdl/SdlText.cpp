@@ -67,7 +67,8 @@ TTF_Font* SdlTextCache::font(FontFace face, int pixelSize, int outline) {
   auto file = _files.find(static_cast<int>(face));
   if (file == _files.end()) {
     const FaceName name = nameOf(face);
-    file = _files.emplace(static_cast<int>(face), findFontFile(name.family, name.bold)).first;
+    if (!_fontFinder) _fontFinder = std::make_unique<FontFinder>();
+    file = _files.emplace(static_cast<int>(face), _fontFinder->find(name.family, name.bold)).first;
   }
   const FontFile& found = file->second;
   TTF_Font* opened = found.path.empty() ? nullptr : TTF_OpenFont(found.path.c_str(), pixelSize);

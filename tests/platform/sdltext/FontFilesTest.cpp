@@ -8,9 +8,10 @@ namespace bb {
 namespace {
 
 TEST(FontFiles, FindsEachFaceTheGameDrawsWithByName) {
-  const FontFile sans = findFontFile("DejaVu Sans", false);
-  const FontFile bold = findFontFile("DejaVu Sans", true);
-  const FontFile mono = findFontFile("dejavu sans mono", false);  // names match whatever their case
+  const FontFinder fonts;
+  const FontFile sans = fonts.find("DejaVu Sans", false);
+  const FontFile bold = fonts.find("DejaVu Sans", true);
+  const FontFile mono = fonts.find("dejavu sans mono", false);  // names match whatever their case
   for (const FontFile* font : {&sans, &bold, &mono}) {
     ASSERT_TRUE(font->error.empty()) << font->error;
     EXPECT_TRUE(std::filesystem::is_regular_file(font->path)) << font->path;
@@ -32,7 +33,7 @@ TEST(FontFiles, AFamilyNotInstalledIsNamedNotReplaced) {
   for (const Case& c : {Case{"No Such Family Anywhere", false, "\"No Such Family Anywhere\""},
                         Case{"No Such Family Anywhere", true, "\"No Such Family Anywhere Bold\""},
                         Case{"DejaVu", false, "\"DejaVu\""}}) {
-    const FontFile font = findFontFile(c.family, c.bold);
+    const FontFile font = FontFinder().find(c.family, c.bold);
     EXPECT_TRUE(font.path.empty()) << c.family << ": " << font.path;
     EXPECT_NE(font.error.find(c.named), std::string::npos) << font.error;
     EXPECT_NE(font.error.find("fonts-dejavu-core"), std::string::npos) << font.error;
