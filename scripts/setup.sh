@@ -19,6 +19,9 @@ packages=(
   desktop-file-utils appstream
   # The Debian package: its dependencies (dpkg-shlibdeps, file) and its check.
   dpkg-dev file lintian
+  # The fuzz programs (libFuzzer comes with clang's runtime libraries) and
+  # the window-start test's own X server.
+  clang libclang-rt-14-dev xvfb
   # Keeps apt from swapping the installed JACK library for another one.
   libjack-jackd2-dev
 )

@@ -13,6 +13,13 @@ ctest --test-dir build-test --output-on-failure -j"$jobs"
 # The Debian package: built, checked by lintian and run as it unpacks.
 scripts/check-package.sh build-test
 
+# Every fuzz target for a short fixed time (clang's libFuzzer, under ASan and
+# UBSan): a crash, a sanitizer report or a timeout fails the run. Set
+# BB_SKIP_FUZZ=1 to leave it out.
+if [ "${BB_SKIP_FUZZ:-0}" != 1 ]; then
+  scripts/fuzz.sh 20
+fi
+
 if [ "${BB_SKIP_SANITIZE:-0}" != 1 ]; then
   # Line tables only: quicker to build, and stack traces still name the line.
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DBB_SANITIZE=ON -DBB_BENCH=OFF

@@ -23,6 +23,7 @@
 #include "platform/runtime/StateDump.h"
 #include "platform/sdl/SdlMixerAudioDevice.h"
 #include "platform/sdl/SdlPaths.h"
+#include "platform/sdl/SdlStartup.h"
 #include "platform/sdl/SdlWindowDriver.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/StoreFile.h"
@@ -173,6 +174,7 @@ int gameMain(const std::vector<std::string>& args) {
     return withFinalSave(code, *store);
   }
 
+  prepareSdlStart();  // before the sound device, the first part of SDL to start
   SdlMixerAudioDevice audio;
   engine.setAudioDevice(audio);
   engine.setScreen({o.windowWidth, o.windowHeight});

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/runtime/Engine.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "platform/sdl/SdlStartup.h"
 
 namespace bb {
 
@@ -16,6 +17,7 @@ bool Screenshotter::capture(Engine& engine, const std::string& path) {
     // No display is needed: the offscreen driver renders into memory (GL
     // through EGL where it can, else the software renderer).
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    prepareSdlStart();
     SdlRenderOptions options;
     options.hidden = true;
     options.vsync = false;

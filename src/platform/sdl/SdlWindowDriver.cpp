@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlImagePrefetch.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "platform/sdl/SdlStartup.h"
 
 namespace bb {
 namespace {
@@ -63,11 +64,7 @@ int runWindow(DrivenApp& engine, const WindowDriverOptions& options) {
   // The UI reads touches itself; mouse events made up from them would press
   // a button twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  // The first frame's images decode while the window and GL come up.
-  SdlImagePrefetch images;
-  scoutImages(engine, images, nullptr, {options.width, options.height});
-  bool scouted = true;
-
+  prepareSdlStart();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     logProblem(std::string("cannot start the video system: ") + SDL_GetError());
     return 1;
@@ -76,6 +73,12 @@ int runWindow(DrivenApp& engine, const WindowDriverOptions& options) {
     logProblem(kNoDisplayMessage);
     return 1;
   }
+  // The first frame's images decode while the window and GL come up. The
+  // workers start only now: what SDL's start-up does to the process (it may
+  // fork a helper) must not find other threads holding locks.
+  SdlImagePrefetch images;
+  scoutImages(engine, images, nullptr, {options.width, options.height});
+  bool scouted = true;
   SdlRenderOptions renderOptions;
   renderOptions.width = options.width;
   renderOptions.height = options.height;
