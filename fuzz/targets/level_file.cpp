@@ -1,8 +1,10 @@
-// A level file as --level-file reads it: the shared legend under its own,
-// then its grid expanded into bricks sized from the shipped templates.
+// A level file as --level-file reads it, through the game's level format:
+// the shared legend under its own, then expanded into bricks sized from the
+// shipped templates.
 #include "FuzzSupport.h"
+#include "app/GameClasses.h"
 #include "platform/content/ContentLibrary.h"
-#include "platform/content/LevelGrid.h"
+#include "platform/content/LevelFormat.h"
 #include "platform/content/Problems.h"
 
 namespace {
@@ -10,10 +12,9 @@ namespace {
 const bb::fuzz::ScratchFolder& folder() {
   static const bb::fuzz::ScratchFolder scratch = [] {
     bb::fuzz::quietProblems();
+    bb::registerGameClasses();
     bb::fuzz::ScratchFolder made("level");
-    made.copyContent("physics.json");
-    made.copyContent("templates");
-    made.copyContent("levels/legend.json");
+    for (const char* shipped : {"physics.json", "templates", "levels/legend.json"}) made.copyContent(shipped);
     return made;
   }();
   return scratch;
@@ -27,8 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bb::ContentLibrary content(scratch.path());
   bb::Problems problems;
   if (auto level = content.readLevel((scratch.path() / "level.json").string(), problems)) {
-    (void)bb::expandLevel(
-        *level, [&](const std::string& name) { return content.brickSize(name, problems); }, problems);
+    if (bb::LevelFormat* format = content.levelFormat()) (void)format->expand(content, *level, problems);
   }
   return 0;
 }
