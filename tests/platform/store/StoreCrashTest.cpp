@@ -17,6 +17,9 @@ namespace {
 constexpr int kKills = 40;
 constexpr int kBatchKeys = 16;
 constexpr int kMaxDelayUs = 25000;
+// Each round lets the writer finish up to this many saves before the random
+// delay, so the kills land among real saves however slow the disk.
+constexpr int kMaxSavesBeforeDelay = 3;
 // Long enough that one save spans several pages of the file.
 const std::string kPadding(3000, '#');
 
@@ -50,14 +53,16 @@ using StoreCrash = test::StoreTest;
 TEST_F(StoreCrash, KilledWriterLeavesTheOldOrTheNewSave) {
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> delayUs(0, kMaxDelayUs);
+  std::uniform_int_distribution<int> savesFirst(0, kMaxSavesBeforeDelay);
   int32_t stored = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     test::KilledChild writer([&](int reportFd) { runWriter(file(), reportFd); });
     ASSERT_TRUE(writer.started());
+    const int32_t awaited = writer.awaitReports(savesFirst(random), stored);
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
     ASSERT_TRUE(writer.kill()) << "writer stopped on its own at kill " << kill;
     // The highest generation the writer reported as saved.
-    const int32_t saved = writer.lastReported(stored);
+    const int32_t saved = writer.lastReported(awaited);
 
     SettingsStore store(file());
     // A kill before the very first save leaves the empty file SQLite
