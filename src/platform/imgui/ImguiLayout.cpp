@@ -62,7 +62,10 @@ ImguiContentLayout layoutContent(const ImguiStyle& style, Rect rect, const Imgui
     out.image = Rect{place(area.x, area.w, i.x, col), top, i.x, i.y};
     out.text = Rect{place(area.x, area.w, t.x, col), top + i.y, t.x, t.y};
   } else if (image && hasText) {
-    const Vec2 i = imageSize(*image, style.imageScale, {area.w, area.h}, scale);
+    // The image fits beside the room its text needs, not over it: a wide
+    // picture in a narrow box shrinks rather than pushing the text out.
+    const float textRoom = std::min(measure(area.w).x, style.wordWrap ? area.w / 2 : area.w);
+    const Vec2 i = imageSize(*image, style.imageScale, {std::max(area.w - textRoom, 0.f), area.h}, scale);
     const Vec2 t = measure(area.w - i.x);
     const float left = place(area.x, area.w, i.x + t.x, col);
     out.image = Rect{left, place(area.y, area.h, i.y, line), i.x, i.y};
