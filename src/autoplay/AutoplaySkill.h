@@ -24,7 +24,7 @@ struct AutoplaySkill {
     s.fetchesPickups = false;
     s.reactionSeconds = 0.3f;
     s.landingErrorSd = 0.35f;
-    s.missChance = 0.03f;
+    s.missChance = 0.04f;
     s.stick = 0.6f;
     return s;
   }

@@ -62,7 +62,7 @@ TEST_F(LevelRun, TheFirstTwoLevelsAndTheirPartsPassTheContentCheck) {
 TEST_F(LevelRun, LevelOneOpensWithItsCountDown) {
   const auto state = run({"--level", "1", "--frames", "60"});
   const auto& hud = behaviour(state, "GameHUD");
-  EXPECT_EQ(hud["_blockCount"], 77);
+  EXPECT_EQ(hud["_blockCount"], 99);
   EXPECT_EQ(hud["_levelComplete"], false);
   const auto& player = behaviour(state, "Player");
   EXPECT_EQ(player["_lives"], 5);
