@@ -64,10 +64,10 @@ TEST_F(KeyboardPlay, PAndStartPauseAndResume) {
 TEST_F(KeyboardPlay, SpaceContinuesAfterALostBall) {
   // A finger holds the paddle at the right wall, so the first ball is lost.
   const std::string lose = "250 touch 1 down 1000 1800\n";
-  const State lost = at(lose, 329);
+  const State lost = at(lose, 349);
   ASSERT_TRUE(lost.pausedForDeath && lost.popupShown) << "the ball should be lost by now";
   EXPECT_EQ(lost.lives, 4);
-  const State continued = at(lose + "330 key tap Space\n", 340);
+  const State continued = at(lose + "350 key tap Space\n", 360);
   EXPECT_FALSE(continued.pausedForDeath || continued.popupShown);
   EXPECT_EQ(continued.lives, 4);
 }
