@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 
 #include "app/ContentLocation.h"
 #include "app/GameClasses.h"
@@ -16,10 +17,13 @@
 #include "platform/content/SkinReader.h"
 #include "platform/imgui/ImguiSkinLibrary.h"
 #include "platform/core/Log.h"
+#include "platform/core/OutputFile.h"
 #include "platform/runtime/ContentScenes.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/HeadlessDriver.h"
+#include "platform/runtime/InputRecorder.h"
 #include "platform/runtime/InputScript.h"
+#include "platform/runtime/ScriptedApp.h"
 #include "platform/runtime/StateDump.h"
 #include "platform/sdl/SdlMixerAudioDevice.h"
 #include "platform/sdl/SdlPaths.h"
@@ -90,6 +94,28 @@ int withFinalSave(int code, SettingsStore& store) {
   return code == 0 ? 1 : code;
 }
 
+// A window run is a new game each time; headless runs keep their seed so
+// tests and replays repeat.
+uint64_t seedFor(const GameOptions& o) {
+  if (o.headless || o.seedGiven) return o.seed;
+  std::random_device entropy;
+  return (static_cast<uint64_t>(entropy()) << 31 ^ entropy()) & INT64_MAX;
+}
+
+// The command line that plays a recording again, for its header.
+std::vector<std::string> recordingHeader(const GameOptions& o, uint64_t seed, Screen screen) {
+  std::string start;
+  if (o.level) start = " --level " + std::to_string(*o.level);
+  if (o.scene) start = " --scene '" + *o.scene + "'";
+  if (!o.levelFile.empty()) start = " --level-file '" + o.levelFile + "' --as-level " + std::to_string(o.asLevel);
+  if (o.legacyMenu) start += " --legacy-menu";
+  if (o.legacyHud) start += " --legacy-hud";
+  return {std::string("brickbreaker ") + kGameVersion + " input recording",
+          "replay: brickbreaker --headless --seed " + std::to_string(seed) + " --size " + std::to_string(screen.width) +
+              "x" + std::to_string(screen.height) + start + " --input THIS_FILE",
+          "(from the same progress: the same --store, or none for a fresh one)"};
+}
+
 }  // namespace
 
 int gameMain(const std::vector<std::string>& args) {
@@ -156,20 +182,29 @@ int gameMain(const std::vector<std::string>& args) {
     for (const std::string& p : problems.take()) logProblem(p);
     return skin;
   });
+  if (!o.headless && script && script->hasScreenshots()) {
+    return commandLineError("--input: the script's screenshot commands need --headless");
+  }
   auto store = openStore(o);
   if (store->refused()) return 2;
-  Engine engine(scenes, content.assets(), *store, o.seed);
+  const uint64_t seed = seedFor(o);
+  Engine engine(scenes, content.assets(), *store, seed);
   engine.setSkins(skins);
   engine.setLightSprite(kLightSprite);
+  std::optional<Autoplayer> autoplayer;
+  if (o.autoplay) autoplayer.emplace(seed, o.autoplayNovice ? AutoplaySkill::novice() : AutoplaySkill::full());
+  const Screen startScreen =
+      o.headless ? Screen{o.screenshotWidth, o.screenshotHeight} : Screen{o.windowWidth, o.windowHeight};
+  std::optional<InputRecorder> recorder;
+  if (!o.recordPath.empty()) recorder.emplace(o.recordPath, recordingHeader(o, seed, startScreen));
+  InputRecorder* recording = recorder ? &*recorder : nullptr;
   if (o.headless) {
     RecordingAudioDevice audio(engine.services().time);
     engine.setAudioDevice(audio);
-    engine.setScreen({o.screenshotWidth, o.screenshotHeight});
-    std::optional<Autoplayer> autoplayer;
-    if (o.autoplay) autoplayer.emplace(o.seed, o.autoplayNovice ? AutoplaySkill::novice() : AutoplaySkill::full());
-    const int code = engine.start(startIndex)
-                         ? runHeadless(engine, audio, o, script ? &*script : nullptr, autoplayer ? &*autoplayer : nullptr)
-                         : 1;
+    engine.setScreen(startScreen);
+    const int code = engine.start(startIndex) ? runHeadless(engine, audio, o, script ? &*script : nullptr,
+                                                            autoplayer ? &*autoplayer : nullptr, recording)
+                                              : 1;
     engine.shutdown();
     return withFinalSave(code, *store);
   }
@@ -185,7 +220,12 @@ int gameMain(const std::vector<std::string>& args) {
   window.fps = o.fps;
   if (o.frames) window.frames = *o.frames;
   window.iconPath = root + "/icon.png";
-  const int code = engine.start(startIndex) ? runWindow(engine, window) : 1;
+  // The script, the demo player, the recording and the dump work as they do headless.
+  ScriptedApp app(engine, {script ? &*script : nullptr, autoplayer ? &*autoplayer : nullptr, recording, nullptr, {}});
+  int code = engine.start(startIndex) ? runWindow(app, window) : 1;
+  if (code == 0 && !app.ok()) code = 1;
+  if (!o.dumpPath.empty() && !writeOutputFile(o.dumpPath, app.dumpJson() + '\n') && code == 0) code = 1;
+  if (recorder && !recorder->finish() && code == 0) code = 1;
   engine.shutdown();
   return withFinalSave(code, *store);
 }

@@ -28,6 +28,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
   game.check = [&o](const Options&) -> std::string {
     if (o.level && o.scene) return "--level and --scene cannot be used together";
     if (!o.levelFile.empty() && (o.level || o.scene)) return "--level-file cannot be used with --level or --scene";
+    if (!o.recordPath.empty() && o.autoplay)
+      return "--record: an autoplayed run replays from its seed; record a run played by hand or by a script";
     return {};
   };
   game.endsHeadlessRun = [&o] { return o.autoplay; };
@@ -52,16 +54,20 @@ Play:
   --legacy-menu          use the older immediate-mode main menu
   --legacy-hud           use the older immediate-mode in-level HUD
 
-Headless runs (tests, replays, benchmarks):
+Headless runs (tests, replays, benchmarks), and window runs where noted:
   --headless             no window, no sound device, fixed frame time
   --dt SECONDS           frame time of a headless run (default 1/60)
   --frames N             run N frames, then exit (in a window too; the game's quit also ends it)
-  --seed N               seed of the random streams (default 1)
-  --input FILE           a script of timed inputs (see docs/headless.md)
-  --autoplay [novice]    a simple player plays the level; novice: like a newcomer, who
-                         reacts late, misjudges the landing and sometimes misses
-  --dump FILE|-          on exit, write the game state as JSON (- for stdout)
-  --screenshot FILE.png  render the last frame to a PNG without a display
+  --seed N               seed of the random streams (headless default 1; a window run
+                         without it draws a fresh seed each time)
+  --input FILE           a script of timed inputs (see docs/headless.md; in a window too)
+  --autoplay [novice]    a simple player plays the level (in a window: a demo); novice:
+                         like a newcomer, who reacts late, misjudges the landing and
+                         sometimes misses
+  --record FILE          write the run's inputs as an input script that replays it
+                         headless (in a window too; not with --autoplay)
+  --dump FILE|-          on exit, write the game state as JSON (- for stdout; in a window too)
+  --screenshot FILE.png  render the last frame to a PNG without a display (headless only)
   --size WxH             screen size of a headless run and its screenshot (default 1280x720)
 
 Content:

@@ -71,6 +71,7 @@ class Input {
   void setAxisOverride(std::string_view name, float value);
   void clearAxisOverride(std::string_view name);
   void clearAxisOverrides() { _overrides.clear(); }
+  const std::map<std::string, float, std::less<>>& axisOverrides() const { return _overrides; }
 
   // Axes driven by on-screen controls ("Horizontal" for the touch buttons).
   // A value stays until it is set again; unset names read 0.

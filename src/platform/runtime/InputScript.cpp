@@ -71,7 +71,8 @@ std::string limitsText() {
 
 }  // namespace
 
-std::optional<Key> keyFromName(const std::string& name) {
+namespace {
+const std::map<std::string, Key>& keyNames() {
   static const std::map<std::string, Key> names = [] {
     std::map<std::string, Key> m{
         {"Escape", Key::Escape}, {"Back", Key::Back},   {"Return", Key::Return}, {"Enter", Key::Return},
@@ -88,9 +89,21 @@ std::optional<Key> keyFromName(const std::string& name) {
     for (int i = 0; i < 12; ++i) m["F" + std::to_string(i + 1)] = static_cast<Key>(static_cast<int>(Key::F1) + i);
     return m;
   }();
-  auto it = names.find(name);
-  if (it == names.end()) return std::nullopt;
+  return names;
+}
+}  // namespace
+
+std::optional<Key> keyFromName(const std::string& name) {
+  auto it = keyNames().find(name);
+  if (it == keyNames().end()) return std::nullopt;
   return it->second;
+}
+
+std::optional<std::string> keyName(Key key) {
+  for (const auto& [name, k] : keyNames()) {
+    if (k == key && name != "Enter") return name;  // Enter is Return's other name
+  }
+  return std::nullopt;
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, float dt, std::string& error) {
@@ -190,6 +203,11 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
       if (w.size() != 3 || (w[2] != "lost" && w[2] != "gained")) return fail("usage: focus lost|gained");
       c.kind = Command::Kind::Focus;
       c.focusLost = w[2] == "lost";
+    } else if (cmd == "dt") {
+      if (auto u = args(1, "dt SECONDS"); !u.empty()) return fail("usage: " + u);
+      if (!numberIn(w[2], 0.f, kMaxFrameTime, c.value) || c.value <= 0)
+        return fail("dt: expected a frame time in seconds above 0 and at most " + std::to_string(kMaxFrameTime));
+      c.kind = Command::Kind::FrameTime;
     } else if (cmd == "resize") {
       if (auto u = args(2, "resize WIDTH HEIGHT"); !u.empty()) return fail("usage: " + u);
       if (!numberIn<int64_t>(w[2], 1, kMaxScreenSide, c.width) || !numberIn<int64_t>(w[3], 1, kMaxScreenSide, c.height))
@@ -224,6 +242,13 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
     script._commands.push_back(std::move(c));
   }
   return script;
+}
+
+bool InputScript::hasScreenshots() const {
+  for (const Command& c : _commands) {
+    if (c.kind == Command::Kind::Screenshot) return true;
+  }
+  return false;
 }
 
 std::vector<const InputScript::Command*> InputScript::at(int64_t frame) const {

@@ -26,11 +26,13 @@ class InputScript {
   static constexpr int64_t kMaxFinger = 1023;
   static constexpr float kMaxPixel = 100'000;
   static constexpr int64_t kMaxScreenSide = 16'384;
+  static constexpr float kMaxFrameTime = 1;  // seconds
 
   struct Command {
     enum class Kind {
       Key, Mouse, Touch, Focus,  // raw input for the frame
       Resize,                    // the window takes a new size
+      FrameTime,                 // this frame lasts `value` seconds (recordings)
       Axis, AxisOff,             // an override of a named axis
       Press,                     // click a UI element by its path
       Screenshot, Dump, Quit,    // driver actions after the frame
@@ -62,6 +64,7 @@ class InputScript {
   // The frame after which nothing is scripted (a run may end there).
   int64_t lastFrame() const { return _lastFrame; }
   bool empty() const { return _commands.empty(); }
+  bool hasScreenshots() const;
 
  private:
   std::vector<Command> _commands;
@@ -69,7 +72,9 @@ class InputScript {
   int64_t _lastFrame = -1;
 };
 
-// Key names as scripts write them ("Escape", "Left", "A", "F11", ...).
+// Key names as scripts write them ("Escape", "Left", "A", "F11", ...), and
+// back (none for keys scripts cannot name).
 std::optional<Key> keyFromName(const std::string& name);
+std::optional<std::string> keyName(Key key);
 
 }  // namespace bb

@@ -64,9 +64,14 @@ std::map<std::string, ExtraOption> engineOptions(Options& o) {
          return true;
        })},
       {"--frames", wholeNumberOption("--frames", 0, INT64_C(1) << 40, [&o](int64_t n) { o.frames = n; })},
-      {"--seed", wholeNumberOption("--seed", 0, INT64_MAX, [&o](int64_t n) { o.seed = static_cast<uint64_t>(n); })},
+      {"--seed", wholeNumberOption("--seed", 0, INT64_MAX,
+                                   [&o](int64_t n) {
+                                     o.seed = static_cast<uint64_t>(n);
+                                     o.seedGiven = true;
+                                   })},
       {"--input", textOption("--input", o.inputScript)},
       {"--dump", textOption("--dump", o.dumpPath)},
+      {"--record", textOption("--record", o.recordPath)},
       {"--screenshot", textOption("--screenshot", o.screenshotPath)},
       {"--size", sizeOption("--size", o.screenshotWidth, o.screenshotHeight)},
       {"--check-content", flagOption(o.checkContent)},
@@ -158,6 +163,8 @@ std::string parseCommandLine(const std::vector<std::string>& args, Options& o, c
   }
   if (!o.screenshotPath.empty() && !o.screenshotPath.ends_with(".png"))
     return "--screenshot: the file name must end in .png, got '" + o.screenshotPath + "'";
+  if (!o.headless && !o.screenshotPath.empty())
+    return "--screenshot needs --headless (a window run does not render off screen)";
   const bool endsItself = extension.endsHeadlessRun && extension.endsHeadlessRun();
   if (o.headless && !o.frames && o.inputScript.empty() && !endsItself)
     return "--headless needs --frames N (or an --input script" + extension.endsHeadlessRunName + " that ends the run)";

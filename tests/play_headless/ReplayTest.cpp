@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+
+namespace bb::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kProgram = std::string(BB_BINARY_DIR) + "/brickbreaker";
+const std::string kContent = std::string(BB_BINARY_DIR) + "/content";
+
+struct Replay : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("bb-replay-" + std::to_string(::getpid()));
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string file(const std::string& name) const { return (dir / name).string(); }
+
+  // The built program with an offscreen window (no --headless) or headless.
+  int run(const std::string& args) const {
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + kProgram + "' --content '" +
+                                kContent + "' " + args + " >'" + file("out.txt") + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string text(const std::string& name) const {
+    std::ifstream in(file(name));
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  // What a replay must reproduce: every object's place and fields, the store.
+  nlohmann::json game(const std::string& name) const {
+    const nlohmann::json state = nlohmann::json::parse(text(name));
+    return {{"objects", state["objects"]}, {"store", state["store"]}, {"scene", state["scene"]}};
+  }
+};
+
+TEST_F(Replay, AWindowRunRecordedPlaysTheSameGameHeadless) {
+  // Keys steer, the mouse steers and pauses, a finger brings up the arrows
+  // and holds the paddle, Escape pauses and a click resumes.
+  std::ofstream(file("play.txt")) << "200 key down Right\n240 key up Right\n"
+                                  << "260 mouse move 300 500\n300 mouse move 900 500\n"
+                                  << "330 key tap Escape\n360 press \"HUD/Canvas/Pause Popup/Buttons/Play\"\n"
+                                  << "380 touch 3 down 1000 600\n420 touch 3 move 200 600\n440 touch 3 up 200 600\n";
+  ASSERT_EQ(run("--level 1 --seed 77 --store '" + file("window.db") + "' --input '" + file("play.txt") +
+                "' --record '" + file("recording.txt") + "' --dump '" + file("window.json") + "' --frames 500"),
+            0)
+      << text("out.txt");
+
+  // The header names the command line that replays it.
+  const std::string recording = text("recording.txt");
+  std::smatch replay;
+  ASSERT_TRUE(std::regex_search(recording, replay, std::regex("# replay: brickbreaker (.*) --input THIS_FILE")))
+      << recording.substr(0, 400);
+  EXPECT_NE(replay[1].str().find("--seed 77"), std::string::npos);
+  ASSERT_EQ(run(replay[1].str() + " --store '" + file("replay.db") + "' --input '" + file("recording.txt") +
+                "' --dump '" + file("replay.json") + "'"),
+            0)
+      << text("out.txt");
+
+  const nlohmann::json played = game("window.json"), replayed = game("replay.json");
+  EXPECT_EQ(played["store"], replayed["store"]);
+  ASSERT_EQ(played["objects"].size(), replayed["objects"].size());
+  for (size_t i = 0; i < played["objects"].size(); ++i) {
+    ASSERT_EQ(played["objects"][i], replayed["objects"][i]) << "object " << played["objects"][i]["path"];
+  }
+}
+
+TEST_F(Replay, WindowRunsDrawAFreshSeedUnlessGivenOne) {
+  // Pickups go to bricks by the gameplay stream: two window runs without a
+  // seed put them on different bricks (the same seed would put them on the
+  // same ones; a level hands out several at its start).
+  auto pickups = [&](const std::string& name) {
+    EXPECT_EQ(run("--level 5 --frames 3 --store '" + file(name + ".db") + "' --dump '" + file(name + ".json") + "'"), 0)
+        << text("out.txt");
+    std::string carried;
+    const nlohmann::json state = nlohmann::json::parse(text(name + ".json"));
+    for (const auto& object : state["objects"]) {
+      if (!object.contains("behaviours") || !object["behaviours"].contains("Brick")) continue;
+      carried += object["behaviours"]["Brick"].dump();
+    }
+    return carried;
+  };
+  EXPECT_NE(pickups("first"), pickups("second"));
+}
+
+}  // namespace
+}  // namespace bb::test
