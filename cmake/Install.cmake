@@ -1,7 +1,9 @@
 # `cmake --install build --prefix P` lays the game out as a desktop program:
 #   P/bin/brickbreaker          (CMAKE_INSTALL_BINDIR, e.g. "games" for distributions)
 #   P/share/brickbreaker/       the content, found by the program at ../share/brickbreaker
-#   P/share/doc/brickbreaker/   the read-me and the licences
+#   P/share/doc/brickbreaker/   the read-me, the licences and the changelog
+#   P/share/{applications,icons,metainfo,man}/  the menu entry, icons, AppStream
+#                               description and manual page (cmake/Desktop.cmake)
 # Included from the top-level CMakeLists.txt after every content step.
 
 include(GNUInstallDirs)
