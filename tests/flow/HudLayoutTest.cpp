@@ -40,6 +40,19 @@ class HudLayout : public LevelSceneTest, public ::testing::WithParamInterface<Sc
     layout.expectApart(ScreenLayout::childrenOf(object(popup + "/Buttons")));
     layout.expectTextsFit(object(popup));
     layout.expectTextsFit(object(popup + "/Header"), /*oneLine=*/true);
+    // Each button's name, shown as the pointer rests on it: inside the panel.
+    const Rect panel = element(popup + "/Panel").screenRect();
+    for (Button* button : object(popup + "/Buttons").getComponentsInChildren<Button>()) {
+      if (!button->caption() || !element(button->caption()->path()).gameObject().activeInHierarchy()) continue;
+      button->setPointerState(true, false);
+      scene->system<UiSystem>().frameEnd(kDt, kDt);
+      layout.draw();
+      EXPECT_TRUE(ScreenLayout::inside(button->caption()->screenRect(), panel))
+          << ScreenLayout::describe(*button->caption()) << " leaves the panel";
+      layout.expectTextsFit(button->caption()->gameObject(), /*oneLine=*/true);
+      button->setPointerState(false, false);
+      scene->system<UiSystem>().frameEnd(kDt, kDt);
+    }
   }
 };
 

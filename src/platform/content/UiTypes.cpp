@@ -281,6 +281,14 @@ void describeUiTypes(ComponentTypes& types) {
       .value("fadeDuration", &Button::setFadeDuration)
       .value("navigable", &Button::setNavigable)
       .value("defaultFocus", &Button::setDefaultFocus)
+      .object("caption",
+              [](Button& button, GameObject* target, const Value& at, Resolver& r) {
+                RectTransform* caption = target ? target->getComponent<RectTransform>() : nullptr;
+                if (target && !caption && !r.incomplete(*target))
+                  r.problems().add(at, "the object \"" + target->name() + "\" is not a UI element");
+                else
+                  button.setCaption(caption);
+              })
       .custom("onClick", setOnClick);
 
   types.add<Animator>("Animator").value("enabled", &Animator::setEnabled).custom("clips", setClips);

@@ -41,6 +41,10 @@ Button::State Button::state() const {
 }
 
 void Button::tick(float unscaledDt) {
+  if (_caption) {
+    const bool named = hovered() || pressedOver() || ui().focus().focused() == this;
+    _caption->setAlpha(named && live() ? 1.f : 0.f);
+  }
   Graphic* graphic = targetGraphic();
   if (!graphic) return;
   Color goal = _normal;

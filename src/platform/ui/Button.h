@@ -9,6 +9,7 @@
 namespace bb {
 
 class Graphic;
+class RectTransform;
 
 // A clickable control. A click is a pointer (the left mouse button or a
 // touch) that went down on the button and came up on it while the button
@@ -27,6 +28,10 @@ class Graphic;
 //   fadeDuration      float    0.1   seconds
 //   navigable         bool     true  the keyboard and gamepad focus can reach it
 //   defaultFocus      bool     false where the focus lands first on its screen
+//   caption           element  none  shown (alpha 1) while a pointer is over or
+//                              pressing the button or the focus is on it,
+//                              hidden (alpha 0) otherwise: the name of an
+//                              icon-only button
 //   onClick           list     of {target: object, method: string,
 //                              argument: int (optional)}; see ButtonBinding
 //   enabled           bool     true  (UiComponent)
@@ -54,6 +59,8 @@ class Button : public PointerHandler {
   void setNavigable(bool on) { _navigable = on; }
   bool defaultFocus() const { return _defaultFocus; }
   void setDefaultFocus(bool on) { _defaultFocus = on; }
+  RectTransform* caption() const { return _caption; }
+  void setCaption(RectTransform* caption) { _caption = caption; }
 
   const std::vector<ButtonBinding>& onClick() const { return _onClick; }
   void addOnClick(ButtonBinding binding) { _onClick.push_back(std::move(binding)); }
@@ -64,7 +71,8 @@ class Button : public PointerHandler {
   bool click();
 
   State state() const;
-  // Moves the tint toward the state's colour; called by the UI system.
+  // Moves the tint toward the state's colour and shows or hides the
+  // caption; called by the UI system.
   void tick(float unscaledDt);
 
   void pointerDown() override;
@@ -89,6 +97,7 @@ class Button : public PointerHandler {
   float _fadeDuration = 0.1f;
   bool _navigable = true;
   bool _defaultFocus = false;
+  RectTransform* _caption = nullptr;
   std::vector<ButtonBinding> _onClick;
 
   bool _armed = false;  // went down while interactable

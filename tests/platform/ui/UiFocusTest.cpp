@@ -8,6 +8,7 @@
 #include "platform/core/Registry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace bb::test {
 namespace {
@@ -146,6 +147,32 @@ TEST(UiFocus, TheRingIsDrawnAroundTheFocusedButton) {
   EXPECT_LT(top.x, b.x);
   EXPECT_LT(top.y, b.y);
   EXPECT_GT(top.w, b.w);
+}
+
+// An icon-only button names itself while the pointer is over it or the
+// focus is on it, and only then.
+TEST(ButtonCaption, ShowsOnHoverAndOnFocusOnly) {
+  FocusScene s;
+  GameObject& label = s.element(s.buttons[0]->gameObject(), "Caption", {0, -60}, {150, 30});
+  label.addComponent<Text>().setText("Main menu");
+  RectTransform& caption = s.rect(label);
+  s.buttons[0]->setCaption(&caption);
+  s.done(label);
+  auto shown = [&](const char* when) {
+    s.ui().frameEnd(1.f / 60, 1.f / 60);
+    return caption.alpha() > 0 ? std::string("shown ") + when : std::string("hidden ") + when;
+  };
+  const Rect button = s.rect(s.buttons[0]->gameObject()).screenRect();
+  const Vec2 over{button.x + button.w / 2, button.y + button.h / 2};
+  EXPECT_EQ(shown("at first"), "hidden at first");
+  s.pointer(over, false, false);
+  EXPECT_EQ(shown("under the pointer"), "shown under the pointer");
+  s.pointer({5, 5}, false, false);
+  EXPECT_EQ(shown("once the pointer left"), "hidden once the pointer left");
+  s.tap(Key::Right);  // the first key shows the focus on the top-left button
+  EXPECT_EQ(shown("with the focus"), "shown with the focus");
+  s.tap(Key::Right);
+  EXPECT_EQ(shown("once the focus moved on"), "hidden once the focus moved on");
 }
 
 }  // namespace
