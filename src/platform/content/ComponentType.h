@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "platform/content/ValueDecode.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 
 namespace bb {
 
@@ -30,38 +32,39 @@ struct CompiledFields {
   }
 };
 
-// One kind of component content files can name: how to add it to an object,
-// recognise it, and set its fields from a "fields" object.
+// Reads "fields" objects for one registered type of component: plain
+// settings by their kind, Custom ones with the reader the part's
+// description gave. Unknown names and bad values are reported and
+// skipped, so one mistake does not hide the next.
 class ComponentType {
  public:
-  explicit ComponentType(std::string name) : _name(std::move(name)) {}
-  virtual ~ComponentType() = default;
+  // Reads a Custom setting; an empty setter when the value is wrong (reported).
+  using CustomRead = std::function<FieldSetter(const Value&, FieldReader&)>;
+  using CustomReads = std::map<std::string, CustomRead, std::less<>>;
 
-  const std::string& name() const { return _name; }
-  virtual Component& add(GameObject& object) const = 0;
-  virtual bool is(const Component& component) const = 0;
-  // Reads every field given; unknown names and bad values are reported and
-  // skipped, so one mistake does not hide the next.
-  virtual CompiledFields compile(const Value& fields, FieldReader& reader) const = 0;
-  virtual std::vector<std::string> fieldNames() const = 0;
+  ComponentType(const ClassInfo& info, const CustomReads* customs) : _info(info), _customs(customs) {}
 
+  const std::string& name() const { return _info.name; }
+  const ClassInfo& info() const { return _info; }
+  Component& add(GameObject& object) const { return _info.add(object); }
+  bool is(const Component& component) const { return _info.is(component); }
+  std::vector<std::string> fieldNames() const;
+
+  CompiledFields compile(const Value& fields, FieldReader& reader) const;
   // Reads and sets the fields at once (a file's own components).
   void apply(Component& component, const Value& fields, LoadContext& context) const {
     compile(fields, context).applyTo(component, context);
   }
 
  private:
-  std::string _name;
+  FieldSetter read(const FieldDesc& field, const Value& v, FieldReader& reader) const;
+
+  const ClassInfo& _info;
+  const CustomReads* _customs;  // null for a behaviour
 };
 
 // Values read with the context: assets by name, the rest as plain values.
 inline bool decodeIn(const Value& v, Sprite*& out, FieldReader& context) { return context.sprite(v, out); }
-inline bool decodeIn(const Value& v, const Sprite*& out, FieldReader& context) {
-  Sprite* s = nullptr;
-  if (!context.sprite(v, s)) return false;
-  out = s;
-  return true;
-}
 inline bool decodeIn(const Value& v, AudioClip*& out, FieldReader& context) { return context.clip(v, out); }
 template <class T>
 bool decodeIn(const Value& v, T& out, FieldReader& context) {
@@ -75,62 +78,49 @@ bool decodeIn(const Value& v, T& out, FieldReader& context) {
   }
 }
 
-// A platform component (SpriteRenderer, Rigidbody2D, ...) and its fields,
-// each read by a setter. Fields are listed where the type is described, in
-// the same words as the component's header. Plain values are read once, when
-// the fields are compiled; custom fields read theirs each time they are set.
+// Describes a platform part (SpriteRenderer, Rigidbody2D, ...) in the
+// registry: each setting by the part's setter, in the same words as the
+// part's header. Settings of a shape of their own are read by functions
+// kept here, in the content layer.
 template <class C>
-class PlatformType final : public ComponentType {
+class PartType {
  public:
   using Apply = std::function<void(C&, const Value&, LoadContext&)>;
-  // Reads a value; an empty setter when it is wrong (reported).
-  using Compile = std::function<FieldSetter(const Value&, FieldReader&)>;
 
-  explicit PlatformType(std::string name) : ComponentType(std::move(name)) {}
+  PartType(ClassInfo& info, ComponentType::CustomReads& customs) : _builder(info), _customs(customs) {}
 
-  // A field whose value decodes to the setter's parameter type.
-  // The setter may belong to a base class (Collider2D::setEnabled).
+  // A setting whose value decodes to the setter's parameter type.
   template <class B, class V>
-  PlatformType& value(const char* field, void (B::*setter)(V)) {
-    return value(field, setter, FieldRange{});
+  PartType& value(const char* field, void (B::*setter)(V)) {
+    _builder.setter(field, setter);
+    return *this;
   }
-  // A number field that content may only set within `range`.
+  // A number setting that content may only set within `range`.
   template <class B, class V>
-  PlatformType& value(const char* field, void (B::*setter)(V), FieldRange range) {
-    static_assert(std::is_base_of_v<B, C>);
-    using T = std::remove_cvref_t<V>;
-    return compiled(field, [setter, range](const Value& v, FieldReader& reader) -> FieldSetter {
-      T decoded{};
-      if (!decodeIn(v, decoded, reader)) return {};
-      if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-        if (!checkRange(v, range, std::is_integral_v<T>, reader.problems())) return {};
-      }
-      return [setter, decoded](Component& c, LoadContext&) { (static_cast<C&>(c).*setter)(decoded); };
-    });
+  PartType& value(const char* field, void (B::*setter)(V), FieldRange range) {
+    _builder.setter(field, setter).range = range;
+    return *this;
   }
   // An enum written by name; `names` in the enum's order.
   template <class B, class E>
-  PlatformType& named(const char* field, void (B::*setter)(E), std::vector<std::string> names) {
-    static_assert(std::is_base_of_v<B, C> && std::is_enum_v<E>);
-    return compiled(field, [setter, names](const Value& v, FieldReader& reader) -> FieldSetter {
-      int32_t index = 0;
-      if (!decodeName(v, names, index, reader.problems())) return {};
-      return [setter, index](Component& c, LoadContext&) { (static_cast<C&>(c).*setter)(static_cast<E>(index)); };
-    });
+  PartType& named(const char* field, void (B::*setter)(E), std::vector<std::string> names) {
+    static_assert(std::is_enum_v<E>);
+    _builder.setter(field, setter).enumNames = std::move(names);
+    return *this;
   }
-  // A field of a shape of its own: `read` turns the value into a T once,
+  // A setting of a shape of its own: `read` turns the value into a T once,
   // the setter takes it for each component.
   template <class T, class B, class V>
-  PlatformType& parsed(const char* field, bool (*read)(const Value&, T&, FieldReader&), void (B::*setter)(V)) {
+  PartType& parsed(const char* field, bool (*read)(const Value&, T&, FieldReader&), void (B::*setter)(V)) {
     static_assert(std::is_base_of_v<B, C>);
-    return compiled(field, [read, setter](const Value& v, FieldReader& reader) -> FieldSetter {
+    return customRead(field, [read, setter](const Value& v, FieldReader& reader) -> FieldSetter {
       T decoded{};
       if (!read(v, decoded, reader)) return {};
       return [setter, decoded](Component& c, LoadContext&) { (static_cast<C&>(c).*setter)(decoded); };
     });
   }
   // A reference to another object of the load, set once the tree exists.
-  PlatformType& object(const char* field, std::function<void(C&, GameObject*, const Value&, Resolver&)> set) {
+  PartType& object(const char* field, std::function<void(C&, GameObject*, const Value&, Resolver&)> set) {
     std::string name = field;
     return custom(field, [set, name](C& c, const Value& v, LoadContext& context) {
       context.defer(c, name, [&c, set, v](Resolver& r) {
@@ -139,47 +129,22 @@ class PlatformType final : public ComponentType {
       });
     });
   }
-  // A field read by `apply` each time it is set.
-  PlatformType& custom(const char* field, Apply apply) {
-    return compiled(field, [apply](const Value& v, FieldReader&) -> FieldSetter {
+  // A setting read by `apply` each time it is set.
+  PartType& custom(const char* field, Apply apply) {
+    return customRead(field, [apply](const Value& v, FieldReader&) -> FieldSetter {
       return [apply, v](Component& c, LoadContext& context) { apply(static_cast<C&>(c), v, context); };
     });
   }
 
-  Component& add(GameObject& object) const override { return object.addComponent<C>(); }
-  bool is(const Component& component) const override { return dynamic_cast<const C*>(&component) != nullptr; }
-
-  CompiledFields compile(const Value& fields, FieldReader& reader) const override {
-    CompiledFields out{this, {}};
-    for (const auto& [key, value] : fields.members()) {
-      const Compile* read = find(key);
-      if (!read) {
-        reader.problems().add(value, "unknown field \"" + key + "\" of " + name() + didYouMean(key, fieldNames()));
-        continue;
-      }
-      if (FieldSetter set = (*read)(value, reader)) out.setters.push_back(std::move(set));
-    }
-    return out;
-  }
-
-  std::vector<std::string> fieldNames() const override {
-    std::vector<std::string> names;
-    for (const auto& [field, read] : _fields) names.push_back(field);
-    return names;
-  }
-
  private:
-  PlatformType& compiled(const char* field, Compile read) {
-    _fields.emplace_back(field, std::move(read));
+  PartType& customRead(const char* field, ComponentType::CustomRead read) {
+    _builder.custom(field);
+    _customs[field] = std::move(read);
     return *this;
   }
-  const Compile* find(const std::string& field) const {
-    for (const auto& [name, read] : _fields) {
-      if (name == field) return &read;
-    }
-    return nullptr;
-  }
-  std::vector<std::pair<std::string, Compile>> _fields;
+
+  PartBuilder<C> _builder;
+  ComponentType::CustomReads& _customs;
 };
 
 }  // namespace bb

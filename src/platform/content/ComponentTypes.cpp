@@ -1,7 +1,5 @@
 #include "platform/content/ComponentTypes.h"
 
-#include "platform/content/BehaviourType.h"
-
 namespace bb {
 
 ComponentTypes& ComponentTypes::global() {
@@ -17,26 +15,19 @@ ComponentTypes::ComponentTypes() {
 }
 
 const ComponentType* ComponentTypes::find(std::string_view name) {
-  for (const auto& type : _platform) {
-    if (type->name() == name) return type.get();
-  }
   const ClassInfo* info = Registry::global().byName(name);
   if (!info) return nullptr;
-  auto& slot = _behaviours[info];
-  if (!slot) slot = std::make_unique<BehaviourType>(*info);
+  auto& slot = _readers[info];
+  if (!slot) {
+    const auto customs = _customs.find(info);
+    slot = std::make_unique<ComponentType>(*info, customs == _customs.end() ? nullptr : &customs->second);
+  }
   return slot.get();
 }
 
 std::vector<std::string> ComponentTypes::names() const {
   std::vector<std::string> list;
-  for (const auto& type : _platform) list.push_back(type->name());
   for (const ClassInfo* info : Registry::global().all()) list.push_back(info->name);
-  return list;
-}
-
-std::vector<const ComponentType*> ComponentTypes::platformTypes() const {
-  std::vector<const ComponentType*> list;
-  for (const auto& type : _platform) list.push_back(type.get());
   return list;
 }
 

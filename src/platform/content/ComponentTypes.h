@@ -10,30 +10,27 @@
 
 namespace bb {
 
-// Every component type content files can name: the platform's parts,
-// described once here, then the game's behaviours from the Registry.
+// How content reads each type of the registry: the platform's parts,
+// described once here (which puts them in the registry beside the game's
+// behaviours), and a reader per type, made when a file first names it.
 class ComponentTypes {
  public:
   static ComponentTypes& global();
 
-  // Null when neither a platform part nor a registered behaviour has the name.
+  // Null when the registry has no type of that name.
   const ComponentType* find(std::string_view name);
   std::vector<std::string> names() const;
-  std::vector<const ComponentType*> platformTypes() const;
 
   template <class C>
-  PlatformType<C>& add(std::string name) {
-    Registry::global().nameComponentType(typeid(C), name);
-    auto type = std::make_unique<PlatformType<C>>(name);
-    PlatformType<C>& ref = *type;
-    _platform.emplace_back(std::move(type));
-    return ref;
+  PartType<C> add(std::string name) {
+    ClassInfo& info = Registry::global().addPart<C>(std::move(name));
+    return PartType<C>(info, _customs[&info]);
   }
 
  private:
   ComponentTypes();
-  std::vector<std::unique_ptr<ComponentType>> _platform;
-  std::map<const ClassInfo*, std::unique_ptr<ComponentType>> _behaviours;
+  std::map<const ClassInfo*, ComponentType::CustomReads> _customs;
+  std::map<const ClassInfo*, std::unique_ptr<ComponentType>> _readers;
 };
 
 // The platform parts, by module (each in its own file).

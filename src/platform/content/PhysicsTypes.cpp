@@ -9,7 +9,7 @@ namespace bb {
 namespace {
 
 template <class C>
-void describeCollider(PlatformType<C>& type) {
+void describeCollider(PartType<C>& type) {
   type.value("enabled", &C::setEnabled)
       .value("isTrigger", &C::setTrigger)
       .value("friction", &C::setFriction)
@@ -50,11 +50,11 @@ void describePhysicsTypes(ComponentTypes& types) {
       .value("velocity", &Rigidbody2D::setVelocity)
       .value("angularVelocity", &Rigidbody2D::setAngularVelocity);
 
-  auto& box = types.add<BoxCollider2D>("BoxCollider2D");
+  auto box = types.add<BoxCollider2D>("BoxCollider2D");
   describeCollider(box);
   box.value("size", &BoxCollider2D::setSize);
 
-  auto& circle = types.add<CircleCollider2D>("CircleCollider2D");
+  auto circle = types.add<CircleCollider2D>("CircleCollider2D");
   describeCollider(circle);
   circle.value("radius", &CircleCollider2D::setRadius);
 }

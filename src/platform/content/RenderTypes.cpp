@@ -14,7 +14,7 @@ const std::vector<std::string> kBlendNames = {"alpha", "additive"};
 constexpr FieldRange kParticleCounts{0, 1000};
 
 template <class C>
-void describeRenderer(PlatformType<C>& type) {
+void describeRenderer(PartType<C>& type) {
   type.value("enabled", &C::setEnabled).value("sortingOrder", &C::setSortingOrder);
 }
 
@@ -108,7 +108,7 @@ void describeRenderTypes(ComponentTypes& types) {
       .value("backgroundColor", &Camera::setBackgroundColor)
       .value("main", &Camera::setMain);
 
-  auto& sprite = types.add<SpriteRenderer>("SpriteRenderer");
+  auto sprite = types.add<SpriteRenderer>("SpriteRenderer");
   describeRenderer(sprite);
   sprite.value("sprite", &SpriteRenderer::setSprite)
       .value("color", &SpriteRenderer::setColor)
@@ -124,7 +124,7 @@ void describeRenderTypes(ComponentTypes& types) {
       .value("enabled", &PointLight::setEnabled)
       .value("global", &PointLight::setGlobal);
 
-  auto& particles = types.add<ParticleSystem>("ParticleSystem");
+  auto particles = types.add<ParticleSystem>("ParticleSystem");
   describeRenderer(particles);
   particles.value("duration", &ParticleSystem::setDuration)
       .value("looping", &ParticleSystem::setLooping)
@@ -147,7 +147,7 @@ void describeRenderTypes(ComponentTypes& types) {
       .value("sprite", &ParticleSystem::setSprite)
       .named("blend", &ParticleSystem::setBlend, kBlendNames);
 
-  auto& emitter = types.add<LegacyEmitter>("LegacyEmitter");
+  auto emitter = types.add<LegacyEmitter>("LegacyEmitter");
   describeRenderer(emitter);
   emitter.value("emit", &LegacyEmitter::setEmit)
       .value("minSize", &LegacyEmitter::setMinSize)

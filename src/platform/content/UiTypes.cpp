@@ -213,7 +213,7 @@ void setClips(Animator& animator, const Value& v, LoadContext& context) {
 }
 
 template <class C>
-void describeGraphic(PlatformType<C>& type) {
+void describeGraphic(PartType<C>& type) {
   type.value("enabled", &C::setEnabled).value("color", &C::setColor).value("raycastTarget", &C::setRaycastTarget);
 }
 
@@ -236,7 +236,7 @@ void describeUiTypes(ComponentTypes& types) {
       .value("referencePixelsPerUnit", &Canvas::setReferencePixelsPerUnit)
       .value("enabled", &Canvas::setEnabled);
 
-  auto& image = types.add<Image>("Image");
+  auto image = types.add<Image>("Image");
   describeGraphic(image);
   image.value("sprite", &Image::setSprite)
       .named("type", &Image::setType, {"Simple", "Sliced", "Filled"})
@@ -245,7 +245,7 @@ void describeUiTypes(ComponentTypes& types) {
       .named("fillOrigin", &Image::setFillOrigin, {"Start", "End"})
       .value("fillAmount", &Image::setFillAmount);
 
-  auto& text = types.add<Text>("Text");
+  auto text = types.add<Text>("Text");
   describeGraphic(text);
   text.value("text", &Text::setText)
       .named("font", &Text::setFont, {"Sans", "SansBold", "Mono"})

@@ -47,13 +47,7 @@ std::vector<const ClassInfo*> Registry::all() const {
   return list;
 }
 
-void Registry::nameComponentType(const std::type_info& type, std::string name) {
-  _componentNames[type.name()] = std::move(name);
-}
-
 std::string Registry::componentTypeName(const std::string& rawTypeName) const {
-  auto it = _componentNames.find(rawTypeName);
-  if (it != _componentNames.end()) return it->second;
   for (const auto& [name, info] : _byName) {
     if (info->type.name() == rawTypeName) return name;
   }

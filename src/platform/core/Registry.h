@@ -31,12 +31,17 @@ enum class FieldKind {
   Object, ObjectList, Transform,
   Component, ComponentList,  // a pointer (or list of pointers) to a component of one type
   Enum,                      // an enum stored as int32, with its value names
+  Custom,                    // a platform part's setting of a shape of its own, read by the content layer
 };
 
 struct FieldDesc {
   std::string name;
   FieldKind kind;
+  // A behaviour's field lives in the object: its address. A platform part
+  // takes its settings through setters: `set` passes a value of the kind
+  // (an Enum as int32) to the setter.
   std::function<void*(Component&)> address;
+  std::function<void(Component&, const void* value)> set;
   // Component and ComponentList fields: the component type's name, a picker
   // that finds such a component on an object, and typed access to the slot.
   std::string componentType;
@@ -56,13 +61,19 @@ struct MethodDesc {
   bool takesInt() const { return static_cast<bool>(callWithInt); }
 };
 
+// One type of component: a behaviour of the game or a part of the
+// platform (a sprite renderer, a rigid body), with its fields and, for
+// behaviours, the methods that can be called by name.
 struct ClassInfo {
   std::string name;
   std::type_index type = std::type_index(typeid(void));
-  std::function<std::unique_ptr<Behaviour>()> create;
+  std::function<std::unique_ptr<Behaviour>()> create;  // behaviours only
+  std::function<Component&(GameObject&)> add;          // a new one on the object
+  std::function<bool(const Component&)> is;
   std::vector<FieldDesc> fields;  // in declaration order
   std::vector<MethodDesc> methods;
 
+  bool isBehaviour() const { return static_cast<bool>(create); }
   const FieldDesc* field(std::string_view n) const;
   const MethodDesc* method(std::string_view n) const;
 };
@@ -210,8 +221,55 @@ class ClassBuilder {
   ClassInfo& _info;
 };
 
-// Every behaviour class of the game, by name and by type. Filled once at
-// start-up by the registration functions of each game folder; read-only after.
+// Registration of a platform part's settings, each through the part's
+// setter. The content layer describes the parts (it knows how settings are
+// written) and reads the Custom ones itself.
+template <class C>
+class PartBuilder {
+ public:
+  explicit PartBuilder(ClassInfo& info) : _info(info) {}
+
+  // A setting of a plain kind, passed to `setter`; the setter may belong to
+  // a base class (Collider2D::setEnabled).
+  template <class B, class V>
+  FieldDesc& setter(const char* name, void (B::*setter)(V)) {
+    static_assert(std::is_base_of_v<B, C>);
+    using T = std::remove_cvref_t<V>;
+    FieldDesc& d = push(name);
+    if constexpr (std::is_enum_v<T>) {
+      d.kind = FieldKind::Enum;
+      d.set = [setter](Component& c, const void* v) {
+        (static_cast<C&>(c).*setter)(static_cast<T>(*static_cast<const int32_t*>(v)));
+      };
+    } else {
+      // A setter may take a const sprite; the value is held as the kind holds it.
+      using Held = std::conditional_t<std::is_same_v<T, const Sprite*>, Sprite*, T>;
+      static_assert(detail::Plain<Held>::value, "this setting type cannot be registered");
+      d.kind = detail::Plain<Held>::kind;
+      d.set = [setter](Component& c, const void* v) { (static_cast<C&>(c).*setter)(*static_cast<const Held*>(v)); };
+    }
+    return d;
+  }
+  FieldDesc& custom(const char* name) {
+    FieldDesc& d = push(name);
+    d.kind = FieldKind::Custom;
+    return d;
+  }
+
+ private:
+  FieldDesc& push(const char* name) {
+    FieldDesc d;
+    d.name = name;
+    _info.fields.push_back(std::move(d));
+    return _info.fields.back();
+  }
+  ClassInfo& _info;
+};
+
+// Every type of component, by name and by type: the game's behaviours,
+// added once at start-up by the registration functions of each game folder,
+// and the platform's parts. The content loader, the state dump, button
+// bindings and the content check all read it; read-only once filled.
 class Registry {
  public:
   static Registry& global();
@@ -223,8 +281,26 @@ class Registry {
     info->name = std::move(name);
     info->type = std::type_index(typeid(T));
     info->create = [] { return std::unique_ptr<Behaviour>(Component::make<T>()); };
+    info->add = [](GameObject& object) -> Component& {
+      std::unique_ptr<T> made = Component::make<T>();
+      T& ref = *made;
+      object.attach(std::move(made));
+      return ref;
+    };
+    info->is = [](const Component& c) { return typeid(c) == typeid(T); };  // not a class derived from it
     ClassBuilder<T> builder(*info);
     T::describe(builder);
+    return insert(std::move(info));
+  }
+
+  // A platform part; its settings are given through the builder.
+  template <class C>
+  ClassInfo& addPart(std::string name) {
+    auto info = std::make_unique<ClassInfo>();
+    info->name = std::move(name);
+    info->type = std::type_index(typeid(C));
+    info->add = [](GameObject& object) -> Component& { return object.addComponent<C>(); };
+    info->is = [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; };
     return insert(std::move(info));
   }
 
@@ -232,14 +308,12 @@ class Registry {
   const ClassInfo* byType(std::type_index type) const;
   std::vector<const ClassInfo*> all() const;
   // Human-readable name for a component type name from FieldDesc::componentType.
-  void nameComponentType(const std::type_info& type, std::string name);
   std::string componentTypeName(const std::string& rawTypeName) const;
 
  private:
   ClassInfo& insert(std::unique_ptr<ClassInfo> info);
   std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> _byName;
   std::map<std::type_index, ClassInfo*> _byType;
-  std::map<std::string, std::string> _componentNames;
 };
 
 }  // namespace bb

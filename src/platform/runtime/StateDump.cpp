@@ -86,6 +86,8 @@ Json fieldValue(const FieldDesc& field, Component& owner) {
       if (v >= 0 && static_cast<size_t>(v) < field.enumNames.size()) return field.enumNames[static_cast<size_t>(v)];
       return v;
     }
+    case FieldKind::Custom:  // platform parts only, which are not dumped
+      break;
   }
   return Json();
 }

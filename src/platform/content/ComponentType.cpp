@@ -1,8 +1,6 @@
-#include "platform/content/BehaviourType.h"
+#include "platform/content/ComponentType.h"
 
 #include <type_traits>
-
-#include "platform/core/Behaviour.h"
 
 namespace bb {
 namespace {
@@ -17,9 +15,11 @@ bool decodeChecked(const Value& v, T& out, const FieldDesc& field, FieldReader& 
   return true;
 }
 
-// A setter that copies a value read once into the field.
+// A setter that gives a value read once to the field: into a behaviour's
+// member, or through a part's setter.
 template <class T>
 FieldSetter assign(const FieldDesc& field, T value) {
+  if (field.set) return [&field, value = std::move(value)](Component& c, LoadContext&) { field.set(c, &value); };
   return [&field, value = std::move(value)](Component& c, LoadContext&) { *static_cast<T*>(field.address(c)) = value; };
 }
 
@@ -104,24 +104,13 @@ FieldSetter readReference(const FieldDesc& field, const Value& v) {
 
 }  // namespace
 
-Component& BehaviourType::add(GameObject& object) const {
-  std::unique_ptr<Behaviour> behaviour = _info.create();
-  Component& ref = *behaviour;
-  object.attach(std::move(behaviour));
-  return ref;
-}
-
-bool BehaviourType::is(const Component& component) const {
-  return component.isBehaviour() && &static_cast<const Behaviour&>(component).classInfo() == &_info;
-}
-
-std::vector<std::string> BehaviourType::fieldNames() const {
+std::vector<std::string> ComponentType::fieldNames() const {
   std::vector<std::string> names;
   for (const FieldDesc& f : _info.fields) names.push_back(f.name);
   return names;
 }
 
-CompiledFields BehaviourType::compile(const Value& fields, FieldReader& reader) const {
+CompiledFields ComponentType::compile(const Value& fields, FieldReader& reader) const {
   CompiledFields out{this, {}};
   for (const auto& [key, value] : fields.members()) {
     const FieldDesc* field = _info.field(key);
@@ -134,8 +123,12 @@ CompiledFields BehaviourType::compile(const Value& fields, FieldReader& reader) 
   return out;
 }
 
-FieldSetter BehaviourType::read(const FieldDesc& field, const Value& v, FieldReader& reader) const {
+FieldSetter ComponentType::read(const FieldDesc& field, const Value& v, FieldReader& reader) const {
   switch (field.kind) {
+    case FieldKind::Custom: {
+      const auto it = _customs ? _customs->find(field.name) : CustomReads::const_iterator();
+      return _customs && it != _customs->end() ? it->second(v, reader) : FieldSetter();
+    }
     case FieldKind::Bool:
       return readSlot<bool>(field, v, reader);
     case FieldKind::Int:
