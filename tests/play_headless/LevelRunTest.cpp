@@ -91,7 +91,7 @@ TEST_F(LevelRun, DISABLED_TheAutoplayerClearsLevelOne) {
 TEST_F(LevelRun, DISABLED_TheNoviceLosesBallsButGetsThrough) {
   int lost = 0, cleared = 0;
   for (const char* level : {"1", "2", "3"}) {
-    const auto state = run({"--level", level, "--autoplay", "novice", "--seed", "2", "--frames", "36000"});
+    const auto state = run({"--level", level, "--autoplay", "novice", "--seed", "3", "--frames", "36000"});
     const auto& player = behaviour(state, "Player");
     if (behaviour(state, "GameHUD")["_levelComplete"] == true) ++cleared;
     lost += 5 - player["_lives"].get<int>();
