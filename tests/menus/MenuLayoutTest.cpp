@@ -1,6 +1,8 @@
 // Every screen of the menu fits a wide and a tall screen: nothing is cut off
-// at the edges, and no two buttons lie on top of each other.
+// at the edges, no two buttons lie on top of each other, and no text runs
+// out of its box.
 #include "MenuFixture.h"
+#include "ScreenLayout.h"
 
 namespace bb::test {
 namespace {
@@ -26,6 +28,9 @@ class MenuLayoutTest : public MenuTest, public ::testing::WithParamInterface<Scr
           << rect->path() << " at " << r.x << ", " << r.y << " size " << r.w << " x " << r.h;
       if (object->getComponent<Button>()) buttons.push_back(rect);
     }
+    ScreenLayout layout(*scene);
+    layout.draw();
+    layout.expectTextsFit(*scene->find("MenuCanvas"));
     for (size_t i = 0; i < buttons.size(); ++i) {
       for (size_t j = i + 1; j < buttons.size(); ++j) {
         const Rect a = buttons[i]->screenRect(), b = buttons[j]->screenRect();
@@ -70,7 +75,8 @@ TEST_P(MenuLayoutTest, EveryScreenFits) {
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuLayoutTest,
                          ::testing::Values(ScreenShape{"Wide", {1280, 720}}, ScreenShape{"Tall", {720, 1280}},
                                            ScreenShape{"FourByThree", {1024, 768}}, ScreenShape{"Square", {900, 900}},
-                                           ScreenShape{"TallerPhone", {1080, 2340}}),
+                                           ScreenShape{"TallerPhone", {1080, 2340}}, ScreenShape{"FullHd", {1920, 1080}},
+                                           ScreenShape{"TallestPhone", {1080, 2400}}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
