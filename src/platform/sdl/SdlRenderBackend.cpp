@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 
 #include "platform/core/Log.h"
@@ -87,6 +88,11 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlRenderOption
 
 bool SdlRenderBackend::start(const SdlRenderOptions& options) {
   _serial = gNextBackendSerial++;
+  // Mesa's software GL (llvmpipe) starts a rasteriser thread per core; with
+  // frames that mostly redraw a few changed tiles, handing out that little
+  // work costs more than it saves. Two threads still keep a whole redraw
+  // within a frame. The player's own setting wins.
+  SDL_setenv("LP_NUM_THREADS", "2", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     logProblem(std::string("cannot start video: ") + SDL_GetError());
     return false;
@@ -141,6 +147,7 @@ bool SdlRenderBackend::start(const SdlRenderOptions& options) {
   _textures = std::make_unique<SdlTextures>(_renderer, _textureFormat);
   _lightMap = std::make_unique<SdlLightMap>(_renderer, _textureFormat);
   _text = std::make_unique<SdlTextCache>(_renderer, options.textCacheEntries, _textureFormat);
+  if (softwareGl()) _keeping = Keeping::Probing;
   return true;
 }
 
@@ -160,12 +167,24 @@ Screen SdlRenderBackend::outputSize() const {
   return {w, h};
 }
 
+// Mesa's software rasterisers copy the back buffer to the window on present
+// and leave it as it was, so the next frame can draw over it in place; a
+// full-screen copy from a kept texture would cost more than a frame that
+// changed little. That is checked on the first frames before it is relied
+// on. Other drivers keep the frame in a texture (a GPU copies it for free).
+bool SdlRenderBackend::softwareGl() const {
+  if (_driverName != "opengl") return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(0x1F01 /* GL_RENDERER */)) : nullptr;
+  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+}
+
 void SdlRenderBackend::beginFrame(Color clear) {
   const Screen size = outputSize();
-  if (!_kept || size.width != _keptSize.width || size.height != _keptSize.height) {
+  if (_keeping == Keeping::Texture && (!_kept || size.width != _keptSize.width || size.height != _keptSize.height)) {
     if (_kept) SDL_DestroyTexture(_kept);
     _kept = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
-    _keptSize = size;
     if (_kept) {
       SDL_SetTextureBlendMode(_kept, SDL_BLENDMODE_NONE);
       SDL_SetTextureScaleMode(_kept, SDL_ScaleModeNearest);
@@ -173,8 +192,13 @@ void SdlRenderBackend::beginFrame(Color clear) {
       logProblem(std::string("cannot keep frames; each is drawn whole: ") + SDL_GetError());
     }
   }
+  _keptSize = size;
   // Without a kept picture the frame goes straight to the window.
-  _keptIntact = _kept && SDL_SetRenderTarget(_renderer, _kept) == 0;
+  if (_keeping == Keeping::Texture) {
+    _keptIntact = _kept && SDL_SetRenderTarget(_renderer, _kept) == 0;
+  } else {
+    _keptIntact = _keeping == Keeping::WindowBuffer && SDL_SetRenderTarget(_renderer, nullptr) == 0;
+  }
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_renderer, colorByte(clear.r), colorByte(clear.g), colorByte(clear.b), 255);
@@ -184,17 +208,36 @@ void SdlRenderBackend::beginFrame(Color clear) {
 bool SdlRenderBackend::beginKeptFrame() {
   const Screen size = outputSize();
   if (!_keptIntact || size.width != _keptSize.width || size.height != _keptSize.height) return false;
-  return SDL_SetRenderTarget(_renderer, _kept) == 0;
+  return SDL_SetRenderTarget(_renderer, _keeping == Keeping::Texture ? _kept : nullptr) == 0;
 }
 
 void SdlRenderBackend::present() {
-  if (_keptIntact && SDL_GetRenderTarget(_renderer) == _kept) {
+  if (_keeping == Keeping::Texture && _keptIntact && SDL_GetRenderTarget(_renderer) == _kept) {
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderCopy(_renderer, _kept, nullptr, nullptr);
   }
   _lightMap->frameShown();
+  if (_keeping != Keeping::Probing) {
+    SDL_RenderPresent(_renderer);
+    return;
+  }
+  // A row across the middle must read the same after present as before.
+  const Screen size = outputSize();
+  const SDL_Rect row{0, size.height / 2, size.width, 1};
+  std::vector<uint32_t> before(static_cast<size_t>(size.width)), after(before.size());
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  const bool read = SDL_RenderReadPixels(_renderer, &row, SDL_PIXELFORMAT_RGBA32, before.data(), size.width * 4) == 0;
   SDL_RenderPresent(_renderer);
+  const bool kept = read && SDL_RenderReadPixels(_renderer, &row, SDL_PIXELFORMAT_RGBA32, after.data(), size.width * 4) == 0 &&
+                    before == after;
+  if (!kept) {
+    _keeping = Keeping::Texture;
+    _keptIntact = false;
+  } else if (++_probed == kProbeFrames) {
+    _keeping = Keeping::WindowBuffer;
+    _keptIntact = false;  // the next frame is drawn whole, in its new home
+  }
 }
 
 bool SdlRenderBackend::holds(const Sprite& sprite) const { return sprite.textureSlot().backend == _serial; }
@@ -367,7 +410,7 @@ PixelBuffer SdlRenderBackend::readPixels() {
   image.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
   // Once presented, the window's buffer is undefined; the kept frame holds
   // what was shown.
-  const bool presented = _keptIntact && SDL_GetRenderTarget(_renderer) == nullptr;
+  const bool presented = _keeping == Keeping::Texture && _keptIntact && SDL_GetRenderTarget(_renderer) == nullptr;
   if (presented) SDL_SetRenderTarget(_renderer, _kept);
   const int read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), out.width * 4);
   if (presented) SDL_SetRenderTarget(_renderer, nullptr);

@@ -54,8 +54,9 @@ class SdlRenderBackend : public RenderBackend {
   std::string_view driverName() const override { return _driverName; }
   Screen outputSize() const override;
 
-  // Frames are drawn into a kept picture that present() copies to the
-  // window, so that the next frame may redraw only what changed.
+  // Frames are drawn into a kept picture (a texture that present() copies
+  // to the window, or the window's own buffer where the driver keeps it),
+  // so that the next frame may redraw only what changed.
   void beginFrame(Color clear) override;
   bool beginKeptFrame() override;
   void present() override;
@@ -104,6 +105,12 @@ class SdlRenderBackend : public RenderBackend {
   SdlImagePrefetch* _prefetch = nullptr;
 
   std::unique_ptr<SdlLightMap> _lightMap;
+  // Where the last frame is kept for the next to draw over.
+  enum class Keeping { Texture, Probing, WindowBuffer };
+  static constexpr int kProbeFrames = 3;
+  bool softwareGl() const;
+  Keeping _keeping = Keeping::Texture;
+  int _probed = 0;
   SDL_Texture* _kept = nullptr;  // the picture frames are drawn into
   Screen _keptSize{0, 0};
   bool _keptIntact = false;  // holds a whole frame of the current size

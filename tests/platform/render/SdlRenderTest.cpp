@@ -192,15 +192,20 @@ TEST_P(SdlSceneTest, RedrawingOnlyTheChangedPartsGivesTheWholePicture) {
   };
 
   FrameRecorder recorder(*backend);
-  draw(recorder, "1200");
-  recorder.present();
+  // The first frames are drawn whole while the backend finds where to keep
+  // them.
+  for (const char* score : {"1200", "1210", "1220", "1230", "1240"}) {
+    draw(recorder, score);
+    recorder.present();
+  }
+  const uint64_t partialBefore = recorder.partialFrames();
   mover.transform().setPosition({1.5f, 0.5f, 0});
   turner.transform().setEulerAngles({0, 0, 25});
   turner.setColor({0.4f, 1, 0.6f, 1});
   carried.transform().setPosition({-1, -2, 0});
   draw(recorder, "1250");
   recorder.present();
-  ASSERT_EQ(recorder.partialFrames(), 1u) << "the second frame redrew its changes only";
+  ASSERT_EQ(recorder.partialFrames(), partialBefore + 1) << "the last frame redrew its changes only";
   const PixelBuffer partial = backend->readPixels();
 
   FrameRecorder whole(*backend);
