@@ -40,6 +40,8 @@ constexpr int kMenuBuildIndex = 1;
 // The variants with the older immediate-mode screens (--legacy-menu, --legacy-hud).
 constexpr const char* kLegacyMenuScene = "scenes/menu_legacy.json";
 constexpr const char* kLegacyLevelScaffold = "scenes/level_scaffold_legacy.json";
+constexpr const char* kProgramName = "brickbreaker";
+constexpr const char* kWindowTitle = "Brick Breaker";
 // What the field's lights are drawn with.
 constexpr const char* kLightSprite = "fx/light";
 
@@ -119,6 +121,7 @@ std::vector<std::string> recordingHeader(const GameOptions& o, uint64_t seed, Sc
 }  // namespace
 
 int gameMain(const std::vector<std::string>& args) {
+  setProgramName(kProgramName);
   const ParsedOptions parsed = parseOptions(args);
   if (!parsed.error.empty()) return commandLineError(parsed.error);
   const GameOptions& o = parsed.options;
@@ -214,6 +217,7 @@ int gameMain(const std::vector<std::string>& args) {
   engine.setAudioDevice(audio);
   engine.setScreen({o.windowWidth, o.windowHeight});
   WindowDriverOptions window;
+  window.title = kWindowTitle;
   window.width = o.windowWidth;
   window.height = o.windowHeight;
   window.fullscreen = o.fullscreen;

@@ -11,6 +11,9 @@ using LogSink = std::function<void(std::string_view)>;
 
 void logProblem(std::string_view message);
 
+// The name problems written to stderr start with ("brickbreaker: ...").
+void setProgramName(std::string_view name);
+
 // Replaces the sink (stderr by default); returns the previous one.
 LogSink setLogSink(LogSink sink);
 

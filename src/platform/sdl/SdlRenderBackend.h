@@ -17,7 +17,7 @@ class SdlLightMap;
 class SdlImagePrefetch;
 
 struct SdlRenderOptions {
-  std::string title = "Brick Breaker";
+  std::string title;
   int width = 1280;
   int height = 720;
   bool hidden = false;

@@ -80,6 +80,7 @@ int runWindow(DrivenApp& engine, const WindowDriverOptions& options) {
   scoutImages(engine, images, nullptr, {options.width, options.height});
   bool scouted = true;
   SdlRenderOptions renderOptions;
+  renderOptions.title = options.title;
   renderOptions.width = options.width;
   renderOptions.height = options.height;
   renderOptions.fullscreen = options.fullscreen;

@@ -12,6 +12,7 @@ struct WindowDriverOptions {
   bool fullscreen = false;
   int fps = 60;  // frame cap when vsync is missing or the display is faster
   int64_t frames = -1;  // stop after this many frames (-1: run until the game quits)
+  std::string title;     // the window's title
   std::string iconPath;  // PNG of the window's icon ("" for the system's default)
 };
 
