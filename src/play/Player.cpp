@@ -165,8 +165,10 @@ void Player::onFrame() {
     HudView* view = viewOf(_links);
     const bool live = !_levelCountDown && !anyPauseFlag();
     _pointer.steer(*input, scene(), _transform->position().x, live, view && view->usesTouchControls());
-    // The on-screen arrows come up by themselves for a player who touches.
-    if (_pointer.takeFirstTouch() && view) view->showTouchControls();
+    // The on-screen arrows come up by themselves for a player who touches,
+    // and on a device with a touch screen.
+    const bool touched = _pointer.takeFirstTouch();
+    if (view && !view->usesTouchControls() && (touched || input->touchScreen())) view->showTouchControls();
   }
   if (_levelCountDown && !runCountDown()) return;
   runLightTimer();

@@ -60,6 +60,7 @@ void Input::update(const InputFrame& frame, float unscaledDelta) {
   updateMouse(frame);
 
   _gamepadConnected = frame.gamepadConnected;
+  _touchScreen = frame.touchScreen;
   _stickX = frame.gamepadConnected ? std::clamp(frame.gamepadLeftX, -1.f, 1.f) : 0.f;
 
   updateFocusMove(frame);

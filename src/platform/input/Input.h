@@ -79,6 +79,8 @@ class Input {
   float virtualAxis(std::string_view name) const;
 
   bool gamepadConnected() const { return _gamepadConnected; }
+  // The device reports a touch screen (a phone, a tablet).
+  bool touchScreen() const { return _touchScreen; }
 
   // Moving the focus of menus and popups without a pointer: the arrows and
   // the pad's d-pad, its left stick (once per push past half way), Tab and
@@ -139,6 +141,7 @@ class Input {
   bool _mouseTouchHeld = false;
   TouchTracker _touches;
   bool _gamepadConnected = false;
+  bool _touchScreen = false;
   float _stickX = 0;
   bool _stickNavArmed = true;  // the stick came back near the centre since its last move
   FocusMove _focusMove = FocusMove::None;

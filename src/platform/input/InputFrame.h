@@ -38,6 +38,7 @@ struct InputFrame {
   std::vector<MouseButtonEvent> mouseButtons;
   std::optional<Vec2> mousePosition;  // where the mouse ended up; absent: it did not move
   std::vector<TouchEvent> touches;
+  bool touchScreen = false;  // the device reports a touch screen
   bool gamepadConnected = false;
   float gamepadLeftX = 0;  // -1..1, raw (the dead zone is applied by Input)
   float gamepadLeftY = 0;  // -1..1, up positive; moves the UI focus

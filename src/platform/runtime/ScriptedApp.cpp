@@ -71,6 +71,7 @@ void ScriptedApp::frame(const InputFrame& input, float realDelta) {
   now.gamepadConnected = input.gamepadConnected;
   now.gamepadLeftX = input.gamepadLeftX;
   now.gamepadLeftY = input.gamepadLeftY;
+  now.touchScreen = input.touchScreen;
   now.window.insert(now.window.begin(), input.window.begin(), input.window.end());
   if (input.resizedTo) now.resizedTo = input.resizedTo;
 

@@ -153,6 +153,7 @@ InputFrame SdlInput::takeFrame() {
   _frame.gamepadConnected = _gamepad.connected();
   _frame.gamepadLeftX = _gamepad.leftX();
   _frame.gamepadLeftY = _gamepad.leftY();
+  _frame.touchScreen = SDL_GetNumTouchDevices() > 0;
   return std::exchange(_frame, {});
 }
 
