@@ -90,6 +90,15 @@ int printStore(const Options& o) {
 
 // A run whose progress did not reach the disk did not go as asked: the last
 // failed save gets one more try before the run says so.
+// A template that could not be copied while the game ran (a level without
+// its ball) fails the run like any other content problem.
+int withContentProblems(int code, const ContentLibrary& content) {
+  if (content.failedCopies() == 0) return code;
+  logProblem("the content has problems (see above): " + std::to_string(content.failedCopies()) +
+             " copies of templates could not be made");
+  return code == 0 ? 1 : code;
+}
+
 int withFinalSave(int code, SettingsStore& store) {
   if (store.retryFailedSave()) return code;
   logProblem("the progress of this run could not be saved to '" + store.path() + "'");
@@ -209,7 +218,7 @@ int gameMain(const std::vector<std::string>& args) {
                                                             autoplayer ? &*autoplayer : nullptr, recording)
                                               : 1;
     engine.shutdown();
-    return withFinalSave(code, *store);
+    return withFinalSave(withContentProblems(code, content), *store);
   }
 
   prepareSdlStart();  // before the sound device, the first part of SDL to start
@@ -231,7 +240,7 @@ int gameMain(const std::vector<std::string>& args) {
   if (!o.dumpPath.empty() && !writeOutputFile(o.dumpPath, app.dumpJson() + '\n') && code == 0) code = 1;
   if (recorder && !recorder->finish() && code == 0) code = 1;
   engine.shutdown();
-  return withFinalSave(code, *store);
+  return withFinalSave(withContentProblems(code, content), *store);
 }
 
 }  // namespace bb

@@ -25,14 +25,24 @@ std::vector<T*> makePool(Scene& scene, std::string_view templateName, int count,
   return pool;
 }
 
+constexpr std::string_view kBombTemplate = "bomb";
+constexpr std::string_view kBallBonusTemplate = "BallBonus";
+constexpr std::string_view kPowerupTemplate = "powerup";
+constexpr std::string_view kPaddlePlusTemplate = "paddleincr_powerup";
+constexpr std::string_view kPaddleMinusTemplate = "paddledecr_powerup";
+
 }  // namespace
 
+std::vector<std::string_view> PickupPools::templates() {
+  return {kBombTemplate, kBallBonusTemplate, kPowerupTemplate, kPaddlePlusTemplate, kPaddleMinusTemplate};
+}
+
 void PickupPools::fill(Scene& scene, int32_t hardLimit, int32_t badgesPerPickup) {
-  _bombs = makePool<Bomb>(scene, "bomb", hardLimit, {15, 15, 0}, "Bomb");
-  _ballBonuses = makePool<BallBonus>(scene, "BallBonus", hardLimit, {5, 15, 0}, "BallBonus");
-  _powerUps = makePool<Powerup>(scene, "powerup", badgesPerPickup * hardLimit, {10, 15, 0}, "PowerUp");
-  _paddlePluses = makePool<BallBonus>(scene, "paddleincr_powerup", hardLimit, {0, 15, 0}, "PaddlePlus");
-  _paddleMinuses = makePool<BallBonus>(scene, "paddledecr_powerup", hardLimit, {-5, 15, 0}, "PaddleMinus");
+  _bombs = makePool<Bomb>(scene, kBombTemplate, hardLimit, {15, 15, 0}, "Bomb");
+  _ballBonuses = makePool<BallBonus>(scene, kBallBonusTemplate, hardLimit, {5, 15, 0}, "BallBonus");
+  _powerUps = makePool<Powerup>(scene, kPowerupTemplate, badgesPerPickup * hardLimit, {10, 15, 0}, "PowerUp");
+  _paddlePluses = makePool<BallBonus>(scene, kPaddlePlusTemplate, hardLimit, {0, 15, 0}, "PaddlePlus");
+  _paddleMinuses = makePool<BallBonus>(scene, kPaddleMinusTemplate, hardLimit, {-5, 15, 0}, "PaddleMinus");
 }
 
 std::vector<BallBonus*>& PickupPools::pool(PickupKind kind) {

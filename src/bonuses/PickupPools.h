@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -33,6 +34,8 @@ class PickupPools {
   // has always listed them.
   template <class Owner>
   static void describeIn(ClassBuilder<Owner>& c, PickupPools Owner::*part);
+  // The templates fill() copies.
+  static std::vector<std::string_view> templates();
 
   // Copies each pickup template `hardLimit` times and the badge template
   // `badgesPerPickup` times as often, then gathers every object with the
@@ -78,6 +81,7 @@ void PickupPools::describeIn(ClassBuilder<Owner>& c, PickupPools Owner::*part) {
   c.field("_powerUps", part, &PickupPools::_powerUps);
   c.field("_paddlePluses", part, &PickupPools::_paddlePluses);
   c.field("_paddleMinuses", part, &PickupPools::_paddleMinuses);
+  c.instantiates(templates());
 }
 
 }  // namespace bb

@@ -115,7 +115,8 @@ void Player::describe(ClassBuilder<Player>& c) {
       .routine("gamePausedCoroutine", &Player::gamePausedCoroutine)
       .routine("playerDiedCoroutine", &Player::playerDiedCoroutine)
       .routine("gameOverCoroutine", &Player::gameOverCoroutine)
-      .routine("levelCompleteCoroutine", &Player::levelCompleteCoroutine);
+      .routine("levelCompleteCoroutine", &Player::levelCompleteCoroutine)
+      .instantiates(templatesMade());
 }
 
 void Player::onStart() {

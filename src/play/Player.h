@@ -50,6 +50,8 @@ inline constexpr int32_t kSoundCount = 14;
 class Player : public Behaviour {
  public:
   static void describe(ClassBuilder<Player>& c);
+  // The templates it copies while the level runs: balls, effects, digits.
+  static std::vector<std::string_view> templatesMade();
 
   // Scene-set: the paddle rests at y = -playerY.
   float playerY = 0;

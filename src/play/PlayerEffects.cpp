@@ -39,6 +39,13 @@ void gatherSystems(GameObject& effect, std::vector<ParticleSystem*>& systems) {
 
 }  // namespace
 
+std::vector<std::string_view> Player::templatesMade() {
+  std::vector<std::string_view> names(kEffectTemplates.begin(), kEffectTemplates.end());
+  names.insert(names.end(), std::begin(kDigitNames), std::end(kDigitNames));
+  names.push_back(kBallTemplate);
+  return names;
+}
+
 void Player::fillEffectPools() {
   particlePool.clear();
   for (auto& kind : _effectsByKind) kind.clear();

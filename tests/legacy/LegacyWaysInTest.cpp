@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameClasses.h"
 #include "app/GameMain.h"
 #include "platform/content/ContentCheck.h"
 #include "support/ScratchFolder.h"
@@ -44,6 +45,7 @@ struct LegacyWaysIn : ::testing::Test {
 };
 
 TEST_F(LegacyWaysIn, TheVariantFilesPassTheContentCheck) {
+  registerGameClasses();  // the check builds these scenes, behaviours and all
   for (const std::string& problem : checkAllContent(kContent)) {
     for (const char* file : {"scenes/menu_legacy.json", "scenes/level_scaffold_legacy.json"}) {
       EXPECT_NE(problem.rfind(std::string(file) + ":", 0), 0u) << problem;

@@ -1,9 +1,15 @@
 #include "platform/content/ContentCheck.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <typeinfo>
 
+#include "platform/content/AssetFileCheck.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/SkinReader.h"
+#include "platform/core/Registry.h"
+#include "platform/imgui/ImguiSkin.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 
@@ -13,6 +19,20 @@ namespace {
 bool isFile(const std::filesystem::path& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
+}
+
+// The templates the behaviours of a scene copy by name while it runs, each
+// with the first scene and class that asks for it.
+using TemplateWants = std::map<std::string, std::string>;
+
+void noteTemplatesAskedFor(const Scene& scene, const std::string& file, TemplateWants& wants) {
+  for (const auto& object : scene.objects()) {
+    for (const auto& component : object->components()) {
+      const ClassInfo* info = Registry::global().byType(typeid(*component));
+      if (!info) continue;
+      for (const std::string& name : info->templates) wants.try_emplace(name, info->name + " in " + file);
+    }
+  }
 }
 
 }  // namespace
@@ -30,10 +50,21 @@ std::vector<std::string> checkAllContent(ContentLibrary& content) {
   Problems problems;
   content.physics(problems);
 
-  // What the build list reaches is built in full; the files it reaches are
-  // not read again below.
+  // Every scene is built in full, those of the build list and the others
+  // (the older screens', the sandbox's); the level files they reach are not
+  // read again below.
   std::set<std::string> checked;
+  TemplateWants wants;
   Services services;
+  auto buildScene = [&](const std::string& file, const std::string& name, int index) {
+    Scene scene(name, index, services);
+    content.populate(scene, file, problems);
+    noteTemplatesAskedFor(scene, file, wants);
+    checked.insert(file);
+    if (std::optional<SceneDef> def = content.readScene(file, problems); def && def->level) {
+      checked.insert(def->level->file);
+    }
+  };
   const BuildList& build = content.buildList();
   for (size_t i = 0; i < build.size(); ++i) {
     const BuildList::Entry& entry = build.entries()[i];
@@ -41,20 +72,12 @@ std::vector<std::string> checkAllContent(ContentLibrary& content) {
       problems.add("build.json", "/scenes/" + std::to_string(i) + "/file", "no scene file \"" + entry.file + "\"");
       continue;
     }
-    Scene scene(entry.name, static_cast<int>(i), services);
-    content.populate(scene, entry.file, problems);
-    checked.insert(entry.file);
-    if (std::optional<SceneDef> def = content.readScene(entry.file, problems); def && def->level) {
-      checked.insert(def->level->file);
-    }
+    if (!checked.contains(entry.file)) buildScene(entry.file, entry.name, static_cast<int>(i));
+  }
+  for (const std::string& file : content.filesIn("scenes")) {
+    if (!checked.contains(file)) buildScene(file, std::filesystem::path(file).stem().string(), -1);
   }
 
-  for (const std::string& file : content.filesIn("scenes")) {
-    if (checked.contains(file)) continue;
-    if (std::optional<SceneDef> def = content.readScene(file, problems); def && def->level) {
-      checked.insert(def->level->file);
-    }
-  }
   if (LevelFormat* levels = content.levelFormat()) {
     for (const std::string& file : levels->levelFiles(content)) {
       if (checked.contains(file)) continue;
@@ -75,6 +98,16 @@ std::vector<std::string> checkAllContent(ContentLibrary& content) {
     context.resolveAll();
     problems.append(local.lines());
   }
+  for (const auto& [name, askedBy] : wants) {
+    if (!content.templateExists(name)) {
+      problems.add("templates/" + name + ".json", "/",
+                   "missing, but " + askedBy + " copies the template \"" + name + "\" while it runs");
+    }
+  }
+  for (const std::string& file : content.filesIn("skins")) {
+    loadSkinFile(root, std::filesystem::path(file).stem().string(), content.assets(), problems);
+  }
+  checkArtAndSoundFiles(root, problems);
   return problems.take();
 }
 

@@ -105,6 +105,7 @@ GameObject* ContentLibrary::instantiate(Scene& scene, std::string_view templateN
   if (!_templates.contains(templateName) && !templateExists(templateName)) {
     logProblem("instantiate: there is no template \"" + std::string(templateName) + "\" (templates/" +
                std::string(templateName) + ".json)");
+    ++_failedCopies;
     return nullptr;
   }
   Problems problems;
@@ -122,6 +123,7 @@ GameObject* ContentLibrary::instantiate(Scene& scene, std::string_view templateN
     for (const std::string& line : problems.lines()) logProblem(line);
     // What was made stays in the scene, but out of every lookup and hook.
     if (object) object->setActive(false);
+    ++_failedCopies;
     return nullptr;
   }
   object->runCreate();

@@ -54,6 +54,9 @@ class ContentLibrary : public TemplateSource {
   // A copy of a template at a world position and rotation (degrees), its
   // creation hook run. Null (problem logged) for an unknown or broken one.
   GameObject* instantiate(Scene& scene, std::string_view templateName, Vec3 position, Vec3 eulerDegrees);
+  // Copies instantiate() could not make (a missing or broken template):
+  // content problems found while the game runs.
+  size_t failedCopies() const { return _failedCopies; }
   // Makes Scene::instantiate use instantiate() above.
   void installInstantiator(Scene& scene);
 
@@ -91,6 +94,7 @@ class ContentLibrary : public TemplateSource {
   std::vector<std::string> _physicsProblems;
   std::unique_ptr<LevelFormat> _levelFormat;
   bool _levelFormatMade = false;
+  size_t _failedCopies = 0;
 };
 
 }  // namespace bb

@@ -72,6 +72,8 @@ struct ClassInfo {
   std::function<bool(const Component&)> is;
   std::vector<FieldDesc> fields;  // in declaration order
   std::vector<MethodDesc> methods;
+  // Templates it copies by name while it runs (Scene::instantiate).
+  std::vector<std::string> templates;
 
   bool isBehaviour() const { return static_cast<bool>(create); }
   const FieldDesc* field(std::string_view n) const;
@@ -202,6 +204,12 @@ class ClassBuilder {
     m.name = name;
     m.callWithInt = [fn](Behaviour& b, int v) { (static_cast<T&>(b).*fn)(v); };
     _info.methods.push_back(std::move(m));
+    return *this;
+  }
+  // Templates the class copies by name while it runs: the content check
+  // then finds a missing one before a level starts without it.
+  ClassBuilder& instantiates(const std::vector<std::string_view>& templateNames) {
+    for (std::string_view name : templateNames) _info.templates.emplace_back(name);
     return *this;
   }
   ClassBuilder& routine(const char* name, Routine (T::*fn)()) {

@@ -11,14 +11,32 @@ namespace {
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
+// A whole PNG file of that size as far as the check reads one: its chunks,
+// their checksums and its end (the pixel data is never decoded).
+std::string pngFile(uint8_t width, uint8_t height) {
+  auto chunk = [](const std::string& type, const std::string& data) {
+    const std::string body = type + data;
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : body) {
+      crc ^= byte;
+      for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    crc ^= 0xFFFFFFFFu;
+    auto be32 = [](uint32_t v) {
+      return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                         static_cast<char>(v)};
+    };
+    return be32(static_cast<uint32_t>(data.size())) + body + be32(crc);
+  };
+  const std::string header{0, 0, 0, static_cast<char>(width), 0, 0, 0, static_cast<char>(height), 8, 6, 0, 0, 0};
+  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", "x") + chunk("IEND", "");
+}
+
 class ContentCheck : public ContentTest {
  protected:
   ContentCheck() {
     registerTestBehaviours();
-    // A PNG as far as its header goes, which is all that loading art reads.
-    const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
-                                   'I',  'H', 'D', 'R', 0,    0,    0,    45,   0, 0, 0, 45};
-    write("art/ball.png", std::string(reinterpret_cast<const char*>(png), sizeof png));
+    write("art/ball.png", pngFile(45, 45));
     write("physics.json", R"({"layers": ["Ball", "Brick"], "ignore": [["Ball", "Ball"]]})");
     write("templates/ball.json", R"({"tag": "Ball", "components": [
         {"type": "SpriteRenderer", "fields": {"sprite": "ball"}},
