@@ -19,6 +19,10 @@ const std::vector<std::string> kChangeKeys = {"row", "column", "component", "fie
 
 // Bricks that only touch (a tiny rounding overlap) are neighbours, not a mistake.
 constexpr float kOverlapTolerance = 0.01f;
+// Bricks stacked on one spot overlap in every pair: a thousand of them would
+// make half a million messages, and take seconds. Past this many the level
+// is plainly broken, and the rest go unsaid (and uncompared).
+constexpr size_t kMaxOverlapReports = 100'000;
 
 std::string cellName(int row, int column) {
   return "row " + std::to_string(row) + ", column " + std::to_string(column);
@@ -228,6 +232,8 @@ Vec2 cellCentre(const LevelDef& level, int row, int column) {
 std::vector<ObjectDef> expandLevel(const LevelDef& level, const BrickSizeOf& brickSize, Problems& problems) {
   std::vector<ObjectDef> bricks;
   PlacedBricks placed(level.cell);
+  size_t overlapReports = 0;
+  static const std::vector<size_t> kNone;
   // Only the codes a level uses are looked at: a shared legend may name
   // bricks this level has none of.
   std::map<std::string, std::optional<Vec2>> sizes;
@@ -275,12 +281,17 @@ std::vector<ObjectDef> expandLevel(const LevelDef& level, const BrickSizeOf& bri
         problems.add(rowValue, where + " reaches y = " + number(centre.y - half.y) +
                                    ", below y = " + number(field::kLowestBrickY));
       }
-      for (const size_t index : placed.near(centre, half)) {
+      for (const size_t index : overlapReports < kMaxOverlapReports ? placed.near(centre, half) : kNone) {
         const Placed& other = placed.all()[index];
         const float overlapX = (half.x + other.size.x * 0.5f) - std::fabs(centre.x - other.centre.x);
         const float overlapY = (half.y + other.size.y * 0.5f) - std::fabs(centre.y - other.centre.y);
         if (overlapX > kOverlapTolerance && overlapY > kOverlapTolerance) {
           problems.add(rowValue, where + " overlaps the brick at " + cellName(other.row, other.column));
+          if (++overlapReports == kMaxOverlapReports) {
+            problems.add(rowValue, "more bricks overlap; only the first " + std::to_string(kMaxOverlapReports) +
+                                       " overlaps are listed");
+            break;
+          }
         }
       }
       placed.add({row, column, centre, *size});

@@ -137,6 +137,26 @@ TEST(LevelGrid, AThousandOverlappingBricksAreRefused) {
   EXPECT_EQ(e.problems.back(), "levels/level1.json: /grid/24: the brick at row 24, column 39 overlaps the brick at row 24, column 38");
 }
 
+// Stacked on one spot, every pair of bricks overlaps: the report stops at a
+// bound instead of growing with the square of the bricks.
+TEST(LevelGrid, StackedBricksStopTheOverlapReportAtItsBound) {
+  const Expanded e = expand(R"({"legend": {"G": "g"}, "cell": [0.001, 0.001], "grid": [)" +
+                            [] {
+                              std::string rows;
+                              for (int row = 0; row < 20; ++row) {
+                                std::string codes;
+                                for (int column = 0; column < 50; ++column) codes += column ? " G" : "G";
+                                rows += std::string(row ? ", " : "") + "\"" + codes + "\"";
+                              }
+                              return rows;
+                            }() +
+                            "]}");
+  EXPECT_EQ(e.bricks.size(), 1000u);
+  ASSERT_EQ(e.problems.size(), 100'001u);
+  EXPECT_EQ(e.problems.back(),
+            "levels/level1.json: /grid/8: more bricks overlap; only the first 100000 overlaps are listed");
+}
+
 class LevelScene : public ContentTest {
  protected:
   LevelScene() {
