@@ -68,10 +68,9 @@ void GameHUD::onStart() {
   _gotMedal = "none";
   player = scene().findWithTag(kPlayerTag);
   playerScript = player ? player->getComponent<Player>() : nullptr;
-  countBricks();
+  _census.take(scene());
   _pickups.fill(scene(), powerupsHardLimit, kBadgesPerPickup);
   recomputeAllowance();
-  _levelComplete = false;
 
   // A first run has neither switch: both are written as on.
   SettingsStore* store = services().store;
@@ -119,40 +118,18 @@ void GameHUD::onStart() {
   setShown(lightsOutBonusText, false);
 }
 
-// Only real bricks count: the brick-burst effects carry the same tags.
-void GameHUD::countBricks() {
-  _blockCount = 0;
-  _brickList.clear();
-  for (std::string_view tag : kCountableBrickTags) {
-    for (GameObject* object : scene().findAllWithTag(tag)) {
-      if (Brick* brick = object->getComponent<Brick>()) {
-        _brickList.push_back(brick);
-        ++_blockCount;
-      }
-    }
-  }
-}
-
 void GameHUD::recomputeAllowance() {
   if (powerupsSoftLimit <= 0) {
     logProblem("GameHUD: powerupsSoftLimit must be at least 1; no pickups are allowed");
     noOfBombsAtOnceAllowed = 0;
     return;
   }
-  noOfBombsAtOnceAllowed = _blockCount / powerupsSoftLimit;
+  noOfBombsAtOnceAllowed = _census.count() / powerupsSoftLimit;
 }
 
 void GameHUD::onAfterFrame() {
   if (!runsSession()) return;
-  // The level is won only once the bricks really left are gone: a count that
-  // ran ahead (bricks reported without themselves) is put right first.
-  if (_blockCount == 0) {
-    if (!_brickList.empty()) {
-      _blockCount = static_cast<int32_t>(_brickList.size());
-    } else {
-      _levelComplete = true;
-    }
-  }
+  _census.settle();
   const Input* input = services().input;
   if (input && input->keyDown(Key::Escape) && playerScript && !playerScript->anyPauseFlag()) {
     playerScript->playPlink(kSoundButton);
@@ -196,11 +173,7 @@ void GameHUD::updateScoreView() {
 }
 
 void GameHUD::decreaseBlockCount(Vec3 /*position*/, Brick* brick) {
-  if (brick) {
-    if (auto it = std::find(_brickList.begin(), _brickList.end(), brick); it != _brickList.end()) _brickList.erase(it);
-  }
-  _blockCount = std::max(_blockCount - 1, 0);
-  if (_blockCount == 0 && !_brickList.empty()) _blockCount = static_cast<int32_t>(_brickList.size());
+  _census.remove(brick);
   recomputeAllowance();
 }
 

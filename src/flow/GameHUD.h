@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bonuses/PickupPools.h"
+#include "flow/BrickCensus.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
@@ -38,8 +39,8 @@ class Text;
 // work is split by concern: GameHUD.cpp (creation, start, after-frame, the
 // session and the indicators), GameHUDFields.cpp (registration),
 // GameHUDPopups.cpp (pause, death, game over, completion and the popup
-// buttons); the pools are a PickupPools of their own, behind one-line
-// operations under their usual names.
+// buttons). The brick count is a BrickCensus and the pools a PickupPools of
+// their own, behind one-line operations under their usual names.
 //
 // When another HUD takes the session over (the legacy HUD), GameHUD only
 // keeps the pools, the indicators and the switches the paddle reads, and
@@ -127,9 +128,9 @@ class GameHUD : public Behaviour, public LevelSession, public HudView {
   bool isMusicOn() const;
   void updateLivesView();
   void updateScoreView() override;
-  int32_t getBlockCount() const { return _blockCount; }
+  int32_t getBlockCount() const { return _census.count(); }
   void decreaseBlockCount(Vec3 position, Brick* brick) override;
-  bool isLevelComplete() const override { return _levelComplete; }
+  bool isLevelComplete() const override { return _census.complete(); }
 
   // The indicators (GameHUD.cpp). paddleBonus shows the size step, -3 to +3.
   void paddleBonus(int32_t size) override;
@@ -192,19 +193,16 @@ class GameHUD : public Behaviour, public LevelSession, public HudView {
  private:
   // False while another HUD runs the session of this level.
   bool runsSession() const;
-  void countBricks();
   void recomputeAllowance();
   void showSwitchFaces(bool sound, bool music);
   void restoreMusicVolume();
 
-  int32_t _blockCount = 0;
-  bool _levelComplete = false;
+  BrickCensus _census;
   bool _hiScore = false;
   std::string _gotMedal;
   PickupPools _pickups{noOfBombsAtOnceAllowed};
   mutable LevelSwitchReader _soundSwitch{kSoundKey};
   int32_t _paddleSize = 0;
-  std::vector<Brick*> _brickList;
 };
 
 }  // namespace bb

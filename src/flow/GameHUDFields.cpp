@@ -29,8 +29,7 @@ void GameHUD::describe(ClassBuilder<GameHUD>& c) {
   c.field("levelCompleteCanvas", &GameHUD::levelCompleteCanvas);
   c.field("player", &GameHUD::player);
   c.field("playerScript", &GameHUD::playerScript);
-  c.field("_blockCount", &GameHUD::_blockCount);
-  c.field("_levelComplete", &GameHUD::_levelComplete);
+  BrickCensus::describeCount(c, &GameHUD::_census);
   c.field("soundOn", &GameHUD::soundOn);
   c.field("musicOn", &GameHUD::musicOn);
   c.field("_hiScore", &GameHUD::_hiScore);
@@ -87,7 +86,7 @@ void GameHUD::describe(ClassBuilder<GameHUD>& c) {
   c.field("levelHiScoreScore", &GameHUD::levelHiScoreScore);
   c.field("gameMusicClips", &GameHUD::gameMusicClips);
   c.field("musicVolume", &GameHUD::musicVolume);
-  c.field("_brickList", &GameHUD::_brickList);
+  BrickCensus::describeList(c, &GameHUD::_census);
   c.field("levelCountDownCanvas", &GameHUD::levelCountDownCanvas);
   c.field("touchControlsCanvas", &GameHUD::touchControlsCanvas);
   c.field("levelCountDownText", &GameHUD::levelCountDownText);

@@ -46,7 +46,8 @@ constexpr std::array<SizeStep, 2 * kMaxSizeStep + 1> kSizeSteps = {{
 }};
 
 const SizeStep& sizeStep(int32_t paddleSize) {
-  return kSizeSteps[static_cast<size_t>(std::clamp(paddleSize, -kMaxSizeStep, kMaxSizeStep) + kMaxSizeStep)];
+  const int32_t step = std::clamp(paddleSize, -kMaxSizeStep, kMaxSizeStep) + kMaxSizeStep;
+  return kSizeSteps[static_cast<size_t>(step)];
 }
 
 }  // namespace
@@ -68,15 +69,10 @@ void Player::describe(ClassBuilder<Player>& c) {
       .field("shrinkSound", &Player::shrinkSound)
       .field("lightSwitchSound", &Player::lightSwitchSound)
       .field("countDownShortSound", &Player::countDownShortSound)
-      .field("countDownLongSound", &Player::countDownLongSound)
-      .field("_score", &Player::_score)
-      .field("_lives", &Player::_lives)
-      .field("_gameOver", &Player::_gameOver)
-      .field("_gamePausedDeath", &Player::_gamePausedDeath)
-      .field("_gamePausedGameOver", &Player::_gamePausedGameOver)
-      .field("_gamePausedLevelComplete", &Player::_gamePausedLevelComplete)
-      .field("_gamePaused", &Player::_gamePaused)
-      .field("_transform", &Player::_transform)
+      .field("countDownLongSound", &Player::countDownLongSound);
+  ScoreBoard::describeIn(c, &Player::_board);
+  PauseState::describeIn(c, &Player::_pause);
+  c.field("_transform", &Player::_transform)
       .field("_ballScripts", &Player::_ballScripts)
       .field("_paddleSize", &Player::_paddleSize)
       .field("paddleMinus3", &Player::paddleMinus3)
@@ -144,12 +140,8 @@ void Player::onStart() {
   if (!HudSettingsEtcScript) logProblem("the level has no object tagged \"HUD\" with a GameHUD");
 
   resetPlayer();
-  _score = 0;
-  _lives = 5;
-  _gameOver = false;
-  _gamePausedDeath = false;
-  _gamePausedGameOver = false;
-  _gamePausedLevelComplete = false;
+  _board.reset();
+  _pause.clearEndings();
 
   fillEffectPools();
   fillBallPool();
@@ -214,13 +206,10 @@ void Player::runControls() {
 
 void Player::onAfterFrame() {
   if (_levelCountDown) return;
-  if (_lives <= 0) {
-    _lives = 0;
-    _gameOver = true;
-  }
+  _board.settle();
   if (LevelSession* session = sessionOf(_links); session && session->isLevelComplete()) {
-    if (!_gamePausedLevelComplete) session->levelComplete();
-    _gamePausedLevelComplete = true;
+    if (!_pause.levelComplete) session->levelComplete();
+    _pause.levelComplete = true;
     for (Ball* ball : _ballScripts) ball->freezeBall();
   }
   movementLimiter = sizeStep(_paddleSize).movementLimiter;
@@ -231,10 +220,6 @@ void Player::clampToTravel() {
   const float x = _transform->position().x;
   if (x < -movementLimiter) _transform->setPosition({-movementLimiter, -playerY, 0});
   if (_transform->position().x > movementLimiter) _transform->setPosition({movementLimiter, -playerY, 0});
-}
-
-bool Player::anyPauseFlag() const {
-  return _gamePaused || _gamePausedDeath || _gamePausedGameOver || _gamePausedLevelComplete;
 }
 
 AudioSource* Player::sound(int32_t i) const {
@@ -267,11 +252,6 @@ void Player::playPlink(int32_t i) {
 void Player::playGameOverSoundOnce() {
   if (!gameOverSoundPlayed) playPlink(kSoundGameOver);
   gameOverSoundPlayed = true;
-}
-
-void Player::changeLives(int32_t add) {
-  _lives += add;
-  if (_lives < 0) _lives = 0;
 }
 
 void Player::increaseSize() {

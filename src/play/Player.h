@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
 #include "play/PaddlePointer.h"
+#include "play/PlayState.h"
 #include "play/PlayTags.h"
 
 namespace bb {
@@ -94,21 +95,21 @@ class Player : public Behaviour {
   // Sounds and score.
   void playPlink(int32_t i);
   void playGameOverSoundOnce();
-  int32_t getScore() const { return _score; }
-  void changeScore(int32_t add) { _score += add; }
-  int32_t getLives() const { return _lives; }
-  void changeLives(int32_t add);
-  bool gameOver() const { return _gameOver; }
+  int32_t getScore() const { return _board.score(); }
+  void changeScore(int32_t add) { _board.addScore(add); }
+  int32_t getLives() const { return _board.lives(); }
+  void changeLives(int32_t add) { _board.changeLives(add); }
+  bool gameOver() const { return _board.gameOver(); }
 
   // Pause flags.
-  bool isGamePaused() const { return _gamePaused; }
-  void setGamePaused(bool paused) { _gamePaused = paused; }
-  bool isGamePausedDeath() const { return _gamePausedDeath; }
-  void setGamePausedDeath(bool paused) { _gamePausedDeath = paused; }
-  bool isGamePausedLevelComplete() const { return _gamePausedLevelComplete; }
-  bool isGamePausedGameOver() const { return _gamePausedGameOver; }
+  bool isGamePaused() const { return _pause.paused; }
+  void setGamePaused(bool paused) { _pause.paused = paused; }
+  bool isGamePausedDeath() const { return _pause.death; }
+  void setGamePausedDeath(bool paused) { _pause.death = paused; }
+  bool isGamePausedLevelComplete() const { return _pause.levelComplete; }
+  bool isGamePausedGameOver() const { return _pause.gameOver; }
   // Any of the four: controls, pickup draws and pausing are off meanwhile.
-  bool anyPauseFlag() const;
+  bool anyPauseFlag() const { return _pause.any(); }
 
   // Size steps (pickups) and their undos 15 seconds later (called by name).
   void increaseSize();
@@ -168,13 +169,8 @@ class Player : public Behaviour {
   };
   std::array<std::vector<PooledEffect>, kEffectKindCount> _effectsByKind;
   std::array<std::vector<FloatingNumber*>, kDigitCount> _digitsByValue;
-  int32_t _score = 0;
-  int32_t _lives = 5;
-  bool _gameOver = false;
-  bool _gamePausedDeath = false;
-  bool _gamePausedGameOver = false;
-  bool _gamePausedLevelComplete = false;
-  bool _gamePaused = false;
+  ScoreBoard _board;
+  PauseState _pause;
   Transform* _transform = nullptr;
   std::vector<Ball*> _ballScripts;
   int32_t _paddleSize = 0;

@@ -40,12 +40,12 @@ void Player::removeBall(Ball* ballz) {
 
   resetPlayer();
   changeLives(-1);
-  if (_lives >= 1) {
+  if (_board.lives() >= 1) {
     if (LevelSession* session = sessionOf(_links)) session->playerDied();
   } else {
     playGameOverSoundOnce();
     if (LevelSession* session = sessionOf(_links)) session->gameOver();
-    _gamePausedGameOver = true;
+    _pause.gameOver = true;
   }
 }
 

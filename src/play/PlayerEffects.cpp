@@ -136,7 +136,7 @@ void Player::fireUpDigit(int32_t digit, Vec3 position) {
 
 void Player::ballXplosion(Vec3 position) {
   ballXplosionPosition = {position.x, position.y + kXplosionRise, 0};
-  if (!_gameOver) playPooledEffect(EffectKind::BallXplosion, ballXplosionPosition);
+  if (!_board.gameOver()) playPooledEffect(EffectKind::BallXplosion, ballXplosionPosition);
 }
 
 void Player::addLightTimer() {
@@ -149,7 +149,7 @@ void Player::addLightTimer() {
 }
 
 void Player::runLightTimer() {
-  if (lightTimer <= 0 || _gamePaused || _gamePausedDeath) return;
+  if (lightTimer <= 0 || _pause.paused || _pause.death) return;
   lightTimer -= services().time.deltaTime;
   if (HudView* view = viewOf(_links)) view->lightBonusTime(std::to_string(static_cast<int32_t>(lightTimer) + 1));
   if (lightTimer <= 0) {

@@ -8,27 +8,27 @@ namespace bb {
 // until someone clears it again.
 
 Routine Player::gamePausedCoroutine() {
-  _gamePaused = true;
+  _pause.paused = true;
   services().time.timeScale = 0;
-  while (_gamePaused) co_await nextFrame();
+  while (_pause.paused) co_await nextFrame();
   services().time.timeScale = 1;
 }
 
 Routine Player::playerDiedCoroutine() {
-  _gamePausedDeath = true;
-  while (_gamePausedDeath) co_await nextFrame();
+  _pause.death = true;
+  while (_pause.death) co_await nextFrame();
 }
 
 Routine Player::gameOverCoroutine() {
-  _lives = 0;
-  _gamePausedGameOver = true;
-  while (_gamePausedGameOver) co_await nextFrame();
+  _board.loseAllLives();
+  _pause.gameOver = true;
+  while (_pause.gameOver) co_await nextFrame();
 }
 
 Routine Player::levelCompleteCoroutine() {
   for (Ball* ball : _ballScripts) ball->freezeBall();
-  _gamePausedLevelComplete = true;
-  while (_gamePausedLevelComplete) co_await nextFrame();
+  _pause.levelComplete = true;
+  while (_pause.levelComplete) co_await nextFrame();
 }
 
 }  // namespace bb
