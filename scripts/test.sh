@@ -7,8 +7,10 @@ scripts/setup.sh
 jobs="$(nproc)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DBB_BENCH=ON
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DBB_BENCH=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 cmake --build build-test -j"$jobs"
+# clang-tidy over the sources that changed (BB_TIDY_ALL=1: all of them).
+scripts/tidy.sh build-test
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 # The Debian package: built, checked by lintian and run as it unpacks.
 scripts/check-package.sh build-test

@@ -103,6 +103,7 @@ class PartType {
   }
   // An enum written by name; `names` in the enum's order.
   template <class B, class E>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): moved into the registry below
   PartType& named(const char* field, void (B::*setter)(E), std::vector<std::string> names) {
     static_assert(std::is_enum_v<E>);
     _builder.setter(field, setter).enumNames = std::move(names);

@@ -89,7 +89,7 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
 
-  static std::string where(std::string path) { return path.empty() ? "/" : path; }
+  static std::string where(const std::string& path) { return path.empty() ? "/" : path; }
 
   // The parser counts bytes read; the offending character is the last one.
   std::string lineAndColumn(std::size_t position) const {

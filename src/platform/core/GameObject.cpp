@@ -26,7 +26,8 @@ GameObject::~GameObject() {
 
 void GameObject::attach(std::unique_ptr<Component> component) {
   component->_owner = this;
-  component->_type = typeIdOf(typeid(*component));
+  const Component& added = *component;
+  component->_type = typeIdOf(typeid(added));
   component->_order = (uint64_t{_index} << 32) | _components.size();
   _components.push_back(std::move(component));
   updateListing();

@@ -235,7 +235,9 @@ bool samePiece(const std::vector<std::byte>& a, const std::vector<RecordedComman
   if (pa.hash != pb.hash || pa.triangle != pb.triangle) return false;
   if (!pa.triangle) return sameCommand(a, ca[pa.command], b, cb[pb.command]);
   return pa.texture == pb.texture && pa.blend == pb.blend && ca[pa.command].clip == cb[pb.command].clip &&
-         std::memcmp(pa.corners, pb.corners, sizeof pa.corners) == 0;
+         // The same bits draw the same pixels (a -0 or a NaN included), which
+         // is all a repeat needs; the hash above reads the same bytes.
+         std::memcmp(pa.corners, pb.corners, sizeof pa.corners) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 bool sameCommand(const std::vector<std::byte>& a, const RecordedCommand& ca, const std::vector<std::byte>& b,

@@ -43,7 +43,10 @@ struct Vertex {
   float u = 0, v = 0;
 };
 
-inline uint8_t colorByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.f, 1.f) * 255.f + 0.5f); }
+// Clamped first, so adding a half and truncating rounds to nearest.
+inline uint8_t colorByte(float channel) {
+  return static_cast<uint8_t>(std::clamp(channel, 0.f, 1.f) * 255.f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
 
 // A drawn frame read back from a backend: RGBA, 8 bits a channel, rows top
 // to bottom.
