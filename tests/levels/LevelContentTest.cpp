@@ -15,6 +15,7 @@
 #include "levels/LevelRunner.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/content/ContentLibrary.h"
+#include "play/FieldRules.h"
 #include "support/ScratchFolder.h"
 
 namespace bb::test {
@@ -24,7 +25,9 @@ namespace fs = std::filesystem;
 
 const std::string kContent = std::string(BB_BINARY_DIR) + "/content";
 constexpr int kLevels = 20;
-constexpr float kWallX = 16.6f, kTopWallY = 9.4f, kLowestBrickY = -5;
+using field::kLowestBrickY;
+using field::kTopWallY;
+using field::kWallX;
 constexpr float kTouch = 0.01f;
 
 std::string levelName(int n) { return "level" + std::to_string(n); }

@@ -21,18 +21,19 @@
 #include "platform/store/SettingsStore.h"
 #include "play/Ball.h"
 #include "play/Brick.h"
+#include "play/FieldRules.h"
 #include "play/Player.h"
 
 namespace bb::test {
 namespace {
 
-constexpr float kWallX = 16.6f;
+using field::kLowestBrickY;
+using field::kTopWallY;
+using field::kWallX;
 constexpr float kBallTopY = 10;
 // The side walls end here; a ball below them is falling out of the field
 // (it counts as lost at -11) and may drift past their line.
 constexpr float kWallsBottomY = -10.5f;
-constexpr float kTopWallY = 9.4f;
-constexpr float kLowestBrickY = -5;
 // A mover turns on the first physics step that sees it touch, and moves by
 // frames: it may reach a step's and a frame's travel into what turns it.
 constexpr float kSlack = 0.05f;
