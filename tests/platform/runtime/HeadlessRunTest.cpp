@@ -107,6 +107,8 @@ TEST_F(HeadlessRun, OutputsThatCannotBeWrittenAndInputsThatAreNotFilesFailTheRun
       {{"--screenshot", path("folder.png")}, 1},
       {{"--dump", path("missing/a.json")}, 1},
       {{"--dump", path("full.json")}, 1},
+      {{"--record", path("missing/run.txt")}, 1},
+      {{"--record", path("full.json")}, 1},
       {{"--input", shotScript}, 1},
       {{"--input", dumpScript}, 1},
       {{"--input", dir.string()}, 2},
