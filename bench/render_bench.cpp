@@ -25,6 +25,7 @@
 #include "platform/core/Services.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ColorAnimator.h"
+#include "platform/render/FrameRecorder.h"
 #include "platform/render/LegacyEmitter.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PointLight.h"
@@ -203,7 +204,9 @@ struct LevelScene {
   }
 };
 
-void renderFrame(benchmark::State& state, const char* driver) {
+// `recorded`: through the frame recorder, as the window draws, so that only
+// what changed is drawn again.
+void renderFrame(benchmark::State& state, const char* driver, bool recorded) {
   SdlRenderOptions options;
   options.drivers = {driver};
   options.vsync = false;
@@ -217,7 +220,9 @@ void renderFrame(benchmark::State& state, const char* driver) {
   SpriteLibrary art;
   loadArt(art);
   LevelScene level(art);
-  WorldRenderer world(*backend);
+  FrameRecorder recorder(*backend);
+  RenderBackend& target = recorded ? static_cast<RenderBackend&>(recorder) : *backend;
+  WorldRenderer world(target);
   world.setLightSprite(art.find("fx/light"));
   TextStyle hud;
   hud.face = FontFace::SansBold;
@@ -230,11 +235,16 @@ void renderFrame(benchmark::State& state, const char* driver) {
     const auto start = std::chrono::steady_clock::now();
     level.step();
     world.draw(*level.scene);
-    backend->drawText("SCORE 0012345", hud, {0, 8, 1270, 40});
-    // An offscreen surface is never shown, so GL may defer the drawing
-    // indefinitely; wait for it so the time is the real work.
-    backend->finish();
-    backend->present();
+    target.drawText("SCORE 0012345", hud, {0, 8, 1270, 40});
+    if (recorded) {
+      recorder.present();
+      backend->finish();
+    } else {
+      // An offscreen surface is never shown, so GL may defer the drawing
+      // indefinitely; wait for it so the time is the real work.
+      backend->finish();
+      backend->present();
+    }
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters["cpu_ms"] = (processCpuMs() - cpuBefore) / static_cast<double>(ms.size());
@@ -243,11 +253,13 @@ void renderFrame(benchmark::State& state, const char* driver) {
   state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
   state.counters["drawn"] = world.lastStats().drawn;
   state.counters["draw_calls"] = world.lastStats().drawCalls;
+  if (recorded) state.counters["partial"] = static_cast<double>(recorder.partialFrames());
   state.SetLabel(std::string(backend->driverName()));
 }
 
-BENCHMARK_CAPTURE(renderFrame, opengl, "opengl")->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK_CAPTURE(renderFrame, software, "software")->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK_CAPTURE(renderFrame, opengl, "opengl", false)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(renderFrame, opengl_recorded, "opengl", true)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(renderFrame, software, "software", false)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 }  // namespace bb
