@@ -49,7 +49,10 @@ bool SdlMixerAudioDevice::ready() {
   if (_opened) return _open;
   if (!_triedOpening) {
     _triedOpening = true;
-    _opener = std::thread([this] { openOnWorker(); });
+    _opener = std::thread([this] {
+      openOnWorker();
+      SDL_TLSCleanup();  // SDL's per-thread data (its error text) of a thread it did not start
+    });
   }
   return false;
 }
