@@ -1,11 +1,11 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "bonuses/EffectPools.h"
 #include "platform/core/Registry.h"
 #include "play/PaddlePointer.h"
 #include "play/PlayState.h"
@@ -17,8 +17,6 @@ class AudioSource;
 class Ball;
 class BoxCollider2D;
 class FieldLinks;
-class FloatingNumber;
-class ParticleSystem;
 class PointLight;
 class Sprite;
 class SpriteRenderer;
@@ -128,9 +126,9 @@ class Player : public Behaviour {
   // Effects and darkness (PlayerEffects.cpp). By name, the effect's (or
   // digit's) tag; the hot paths pass the kind or the digit itself.
   void PlayPooledParticle(std::string_view name, Vec3 position);
-  void playPooledEffect(EffectKind kind, Vec3 position);
+  void playPooledEffect(EffectKind kind, Vec3 position) { _effects.play(kind, position); }
   void FireUpFloatingNumber(std::string_view name, Vec3 position);
-  void fireUpDigit(int32_t digit, Vec3 position);
+  void fireUpDigit(int32_t digit, Vec3 position) { _effects.floatDigit(digit, position); }
   void ballXplosion(Vec3 position);
   void addLightTimer();
 
@@ -152,23 +150,11 @@ class Player : public Behaviour {
   void clampToTravel();
   void fillBallPool();
   void fillEffectPools();
-  struct PooledEffect;
-  // Adds to the pools; answers the effect's entry in its kind, if it has one.
-  const PooledEffect* poolEffect(GameObject& effect);
-  void poolDigit(GameObject& digit);
   void runLightTimer();
 
   FieldLinks* _links = nullptr;
   PaddlePointer _pointer;
-  // particlePool and graphicsPool again, by kind and by digit.
-  struct PooledEffect {
-    GameObject* object;
-    std::vector<ParticleSystem*> systems;
-    bool busy() const;
-    void playAt(Vec3 position) const;
-  };
-  std::array<std::vector<PooledEffect>, kEffectKindCount> _effectsByKind;
-  std::array<std::vector<FloatingNumber*>, kDigitCount> _digitsByValue;
+  EffectPools _effects{particlePool, graphicsPool};
   ScoreBoard _board;
   PauseState _pause;
   Transform* _transform = nullptr;
