@@ -42,6 +42,8 @@ constexpr const char* kLegacyMenuScene = "scenes/menu_legacy.json";
 constexpr const char* kLegacyLevelScaffold = "scenes/level_scaffold_legacy.json";
 constexpr const char* kProgramName = "brickbreaker";
 constexpr const char* kWindowTitle = "Brick Breaker";
+// The player's data folder: <the system's place>/BrickBreaker/brickbreaker.
+constexpr const char* kDataOrganisation = "BrickBreaker";
 // What the field's lights are drawn with.
 constexpr const char* kLightSprite = "fx/light";
 
@@ -58,7 +60,7 @@ void printProblems(const std::vector<std::string>& problems) {
 // a headless run without --store, which keeps its progress in memory only).
 std::string storePath(const Options& o) {
   if (!o.storePath.empty() || o.headless) return o.storePath;
-  const std::string folder = userDataFolder();
+  const std::string folder = userDataFolder(kDataOrganisation, kProgramName);
   if (folder.empty()) {
     logProblem("no data folder for this user: progress is kept for this session only");
     return {};

@@ -14,6 +14,8 @@ std::string takeSdlString(char* text) {
 
 std::string executableFolder() { return takeSdlString(SDL_GetBasePath()); }
 
-std::string userDataFolder() { return takeSdlString(SDL_GetPrefPath("BrickBreaker", "brickbreaker")); }
+std::string userDataFolder(const std::string& organisation, const std::string& app) {
+  return takeSdlString(SDL_GetPrefPath(organisation.c_str(), app.c_str()));
+}
 
 }  // namespace bb
