@@ -31,6 +31,8 @@
 #include "platform/sdl/SdlWindowDriver.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/StoreFile.h"
+#include "menus/PlayerSettings.h"
+#include "progress/ProgressKeys.h"
 
 namespace bb {
 namespace {
@@ -129,6 +131,22 @@ std::vector<std::string> recordingHeader(const GameOptions& o, uint64_t seed, Sc
           "(from the same progress: the same --store, or none for a fresh one)"};
 }
 
+// Full screen as last chosen in the options (or with F11), unless this run's
+// command line asks for a window size or for full screen.
+bool startsFullscreen(const GameOptions& o, const SettingsStore& store) {
+  if (o.fullscreen) return true;
+  if (o.windowGiven) return false;
+  return storedFullscreen(store);
+}
+
+// The player's choices stay with the sound output and the window across
+// every scene; the options screen changes them there.
+void applySettings(const GameOptions& o, Engine& engine, SettingsStore& store, AudioDevice& audio) {
+  applyStoredVolumes(store, audio);
+  engine.setFullscreen(startsFullscreen(o, store));
+  engine.onFullscreenChange([&store](bool on) { storeFullscreen(store, on); });
+}
+
 }  // namespace
 
 int gameMain(const std::vector<std::string>& args) {
@@ -215,6 +233,7 @@ int gameMain(const std::vector<std::string>& args) {
   if (o.headless) {
     RecordingAudioDevice audio(engine.services().time);
     engine.setAudioDevice(audio);
+    applySettings(o, engine, *store, audio);
     engine.setScreen(startScreen);
     const int code = engine.start(startIndex) ? runHeadless(engine, audio, o, script ? &*script : nullptr,
                                                             autoplayer ? &*autoplayer : nullptr, recording)
@@ -226,12 +245,13 @@ int gameMain(const std::vector<std::string>& args) {
   prepareSdlStart();  // before the sound device, the first part of SDL to start
   SdlMixerAudioDevice audio;
   engine.setAudioDevice(audio);
+  applySettings(o, engine, *store, audio);
   engine.setScreen({o.windowWidth, o.windowHeight});
   WindowDriverOptions window;
   window.title = kWindowTitle;
   window.width = o.windowWidth;
   window.height = o.windowHeight;
-  window.fullscreen = o.fullscreen;
+  window.fullscreen = engine.fullscreen();
   window.fps = o.fps;
   if (o.frames) window.frames = *o.frames;
   window.iconPath = root + "/icon.png";

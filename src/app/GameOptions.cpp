@@ -48,8 +48,8 @@ Play:
   --as-level N           the level whose place --level-file takes (default 1)
   --store PATH           the settings file to use (default: your data folder)
   --print-store          print every stored key and value as JSON and exit
-  --window WxH           window size (default 1280x720)
-  --fullscreen           start in full screen
+  --window WxH           window size (default 1280x720), in a window
+  --fullscreen           start in full screen (without either: as last chosen in the game)
   --fps N                frame cap when the display has no vsync (default 60)
   --legacy-menu          use the older immediate-mode main menu
   --legacy-hud           use the older immediate-mode in-level HUD

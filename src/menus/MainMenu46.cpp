@@ -57,6 +57,10 @@ void MainMenu46::describe(ClassBuilder<MainMenu46>& c) {
       .field("levelInfoAnimator", &MainMenu46::levelInfoAnimator)
       .field("helpWindowAnimator", &MainMenu46::helpWindowAnimator)
       .field("infoWindowAnimator", &MainMenu46::infoWindowAnimator)
+      .field("optionsWindowAnimator", &MainMenu46::optionsWindowAnimator)
+      .field("musicVolumeText", &MainMenu46::musicVolumeText)
+      .field("soundVolumeText", &MainMenu46::soundVolumeText)
+      .field("fullscreenText", &MainMenu46::fullscreenText)
       .field("helpControlsAnimator", &MainMenu46::helpControlsAnimator)
       .field("helpScoringAnimator", &MainMenu46::helpScoringAnimator)
       .field("helpPowerupsAnimator", &MainMenu46::helpPowerupsAnimator)
@@ -108,19 +112,27 @@ void MainMenu46::describe(ClassBuilder<MainMenu46>& c) {
       .field("_musicOn", &MainMenu46::_musicOn)
       .field("_soundOn", &MainMenu46::_soundOn)
       .enumField("_currentScreen", &MainMenu46::_currentScreen,
-                 {"MainMenu", "LevelSelect", "LevelInfo", "HelpScreen", "InfoScreen"})
+                 {"MainMenu", "LevelSelect", "LevelInfo", "HelpScreen", "InfoScreen", "OptionsScreen"})
       .enumField("_currentHelpScreen", &MainMenu46::_currentHelpScreen,
                  {"Controls", "Scoring", "Powerups", "SpecialBricks"})
       .field("_levelNumber", &MainMenu46::_levelNumber)
       .field("_levelSelectorWindow", &MainMenu46::_levelSelectorWindow)
       .field("_swiping", &MainMenu46::_swiping)
-      .field("_swipeStartPosition", &MainMenu46::_swipeStartPosition);
+      .field("_swipeStartPosition", &MainMenu46::_swipeStartPosition)
+      .field("_musicVolume", &MainMenu46::_musicVolume)
+      .field("_soundVolume", &MainMenu46::_soundVolume);
 
   c.method("GoToLevelSelect", &MainMenu46::GoToLevelSelect)
       .method("GoToMainMenu", &MainMenu46::GoToMainMenu)
       .method("GoToHelpWindow", &MainMenu46::GoToHelpWindow)
       .method("GoToInfoWindow", &MainMenu46::GoToInfoWindow)
       .method("GoToLevelInfo", &MainMenu46::GoToLevelInfo)
+      .method("GoToOptionsWindow", &MainMenu46::GoToOptionsWindow)
+      .method("MusicVolumeDown", &MainMenu46::MusicVolumeDown)
+      .method("MusicVolumeUp", &MainMenu46::MusicVolumeUp)
+      .method("SoundVolumeDown", &MainMenu46::SoundVolumeDown)
+      .method("SoundVolumeUp", &MainMenu46::SoundVolumeUp)
+      .method("ToggleFullscreen", &MainMenu46::ToggleFullscreen)
       .method("HelpWindowControls", &MainMenu46::HelpWindowControls)
       .method("HelpWindowScoring", &MainMenu46::HelpWindowScoring)
       .method("HelpWindowPowerups", &MainMenu46::HelpWindowPowerups)
@@ -157,6 +169,7 @@ void MainMenu46::onCreate() {
   _musicOn = isSwitchOnInMenu(store(), kMusicKey);
   _soundOn = isSwitchOnInMenu(store(), kSoundKey);
   applySwitchLooks();
+  readOptions();
   if (_musicOn && menuMusicSource) menuMusicSource->play();
 
   _currentScreen = MenuScreen::MainMenu;

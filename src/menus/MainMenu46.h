@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
 #include "platform/input/Touch.h"
+#include "progress/ProgressKeys.h"
 
 namespace bb {
 
@@ -21,7 +22,7 @@ class Text;
 
 // The main menu of the retained UI: the title screen, the level selector
 // with its two pages, the level information, the help window with its four
-// tabs and the information window. Every screen is a group of elements with
+// tabs, the information window and the options window. Every screen is a group of elements with
 // an animator of its own; the menu never shows or hides one directly, it
 // fires "BringToView" or "TakeFromView" on the screen's animator.
 //
@@ -30,7 +31,7 @@ class Text;
 // same operations.
 class MainMenu46 : public Behaviour {
  public:
-  enum class MenuScreen : int32_t { MainMenu, LevelSelect, LevelInfo, HelpScreen, InfoScreen };
+  enum class MenuScreen : int32_t { MainMenu, LevelSelect, LevelInfo, HelpScreen, InfoScreen, OptionsScreen };
   enum class MenuHelpScreen : int32_t { Controls, Scoring, Powerups, SpecialBricks };
 
   MainMenu46();
@@ -46,6 +47,14 @@ class MainMenu46 : public Behaviour {
   void GoToHelpWindow();
   void GoToInfoWindow();
   void GoToLevelInfo(int32_t level);
+  void GoToOptionsWindow();
+
+  // Options.
+  void MusicVolumeDown();
+  void MusicVolumeUp();
+  void SoundVolumeDown();
+  void SoundVolumeUp();
+  void ToggleFullscreen();
 
   // Help tabs.
   void HelpWindowControls();
@@ -74,6 +83,8 @@ class MainMenu46 : public Behaviour {
   bool swiping() const { return _swiping; }
   bool musicOn() const { return _musicOn; }
   bool soundOn() const { return _soundOn; }
+  int musicVolume() const { return _musicVolume; }
+  int soundVolume() const { return _soundVolume; }
 
   // The level catalogue, filled when the menu is created (entry N is level
   // N; entry 0 stays empty).
@@ -94,6 +105,12 @@ class MainMenu46 : public Behaviour {
   Animator* levelInfoAnimator = nullptr;
   Animator* helpWindowAnimator = nullptr;
   Animator* infoWindowAnimator = nullptr;
+  Animator* optionsWindowAnimator = nullptr;
+
+  // Options window.
+  Text* musicVolumeText = nullptr;
+  Text* soundVolumeText = nullptr;
+  Text* fullscreenText = nullptr;
 
   // Help window.
   Animator* helpControlsAnimator = nullptr;
@@ -158,6 +175,13 @@ class MainMenu46 : public Behaviour {
   void applySwitchLooks();
   void PlayMenuSelectSound();
 
+  void readOptions();
+  void applyVolumes();
+  void showOptions();
+  void stepVolume(int& volume, const char* key, int steps);
+  // F11 changes full screen behind the options' back.
+  void followFullscreen();
+
   void backKey();
   void examineTouch(const Touch& t);
   void swipe(float dx);
@@ -180,6 +204,9 @@ class MainMenu46 : public Behaviour {
   Touch touch;  // the touch being examined this frame
   bool _swiping = false;
   Vec2 _swipeStartPosition;
+  int32_t _musicVolume = kMaxVolume;
+  int32_t _soundVolume = kMaxVolume;
+  bool _shownFullscreen = false;
 };
 
 // Small helpers the menu's files share.

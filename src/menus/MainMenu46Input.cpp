@@ -19,6 +19,7 @@ constexpr float kSwipeDistance = 25.f;
 void MainMenu46::onFrame() {
   const Input& input = *services().input;
   if (input.keyDown(Key::Escape)) backKey();
+  if (_currentScreen == MenuScreen::OptionsScreen) followFullscreen();
   for (int i = 0; i < input.touchCount(); ++i) examineTouch(input.touch(i));
 }
 
@@ -31,7 +32,8 @@ void MainMenu46::backKey() {
     case MenuScreen::LevelInfo: GoToLevelSelect(); break;
     case MenuScreen::LevelSelect:
     case MenuScreen::HelpScreen:
-    case MenuScreen::InfoScreen: GoToMainMenu(); break;
+    case MenuScreen::InfoScreen:
+    case MenuScreen::OptionsScreen: GoToMainMenu(); break;
   }
 }
 

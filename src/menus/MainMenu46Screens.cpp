@@ -68,6 +68,10 @@ void MainMenu46::GoToMainMenu() {
       fire(infoWindowAnimator, kTakeFromView);
       fireTitleViews(kBringToView);
       break;
+    case MenuScreen::OptionsScreen:
+      fire(optionsWindowAnimator, kTakeFromView);
+      fireTitleViews(kBringToView);
+      break;
     case MenuScreen::MainMenu:
       break;
   }

@@ -1,7 +1,10 @@
 #include "progress/ProgressKeys.h"
 
+#include <algorithm>
 #include <cassert>
+#include <variant>
 
+#include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
 
 namespace bb {
@@ -138,6 +141,32 @@ bool readSwitchAtLevelStart(SettingsStore& store, const std::string& key) {
 
 void storeSwitch(SettingsStore& store, const std::string& key, bool on) {
   store.setString(key, on ? kSwitchOn : kSwitchOff);
+  store.save();
+}
+
+int storedVolume(const SettingsStore& store, const std::string& key) {
+  if (!store.hasKey(key)) return kMaxVolume;
+  const auto& stored = store.values().find(key)->second;
+  const int32_t* value = std::get_if<int32_t>(&stored);
+  if (value && *value >= 0 && *value <= kMaxVolume && *value % kVolumeStep == 0) return *value;
+  const int64_t raw = value ? *value : kMaxVolume;
+  const int volume = static_cast<int>(std::clamp<int64_t>((raw + kVolumeStep / 2) / kVolumeStep * kVolumeStep, 0, kMaxVolume));
+  logProblem("settings file '" + store.path() + "': '" + key + "' holds " +
+             (value ? std::to_string(*value) : "'" + std::get<std::string>(stored) + "'") + ", not a volume from 0 to " +
+             std::to_string(kMaxVolume) + " in steps of " + std::to_string(kVolumeStep) + "; " + std::to_string(volume) +
+             " is used");
+  return volume;
+}
+
+void storeVolume(SettingsStore& store, const std::string& key, int volume) {
+  store.setInt(key, std::clamp(volume, 0, kMaxVolume));
+  store.save();
+}
+
+bool storedFullscreen(const SettingsStore& store) { return store.getInt(kFullscreenKey) == 1; }
+
+void storeFullscreen(SettingsStore& store, bool on) {
+  store.setInt(kFullscreenKey, on ? 1 : 0);
   store.save();
 }
 

@@ -25,6 +25,16 @@ inline constexpr char kInitialScreenKey[] = "initialscreen";
 inline constexpr char kLevelSelectScreen[] = "levelselect";
 inline constexpr char kVersionKey[] = "version";
 
+// The options screen's settings, integers. The volumes are percentages in
+// steps of kVolumeStep and multiply what the "sound"/"music" switches let
+// through; fullscreen is 0 or 1. An older store without them reads as full
+// volume in a window.
+inline constexpr char kMusicVolumeKey[] = "musicvolume";
+inline constexpr char kSoundVolumeKey[] = "soundvolume";
+inline constexpr char kFullscreenKey[] = "fullscreen";
+inline constexpr int kMaxVolume = 100;
+inline constexpr int kVolumeStep = 10;
+
 // Level N is played in the scene at build index N + 1 (0 splash, 1 menu).
 constexpr int levelBuildIndex(int level) { return level + 1; }
 constexpr int levelOfBuildIndex(int buildIndex) { return buildIndex - 1; }
@@ -93,5 +103,15 @@ bool isSwitchOnInLegacyMenu(const SettingsStore& store, const std::string& key);
 bool readSwitchAtLevelStart(SettingsStore& store, const std::string& key);
 // A switch flipped by the player: written as "on" or "off", then saved.
 void storeSwitch(SettingsStore& store, const std::string& key, bool on);
+
+// A volume key: kMaxVolume when missing; anything else than a whole step
+// from 0 to kMaxVolume is reported (naming the store) and read as the
+// nearest step inside the range.
+int storedVolume(const SettingsStore& store, const std::string& key);
+// Clamped to 0..kMaxVolume, then saved.
+void storeVolume(SettingsStore& store, const std::string& key, int volume);
+// Only 1 is full screen; a missing key is a window.
+bool storedFullscreen(const SettingsStore& store);
+void storeFullscreen(SettingsStore& store, bool on);
 
 }  // namespace bb

@@ -52,6 +52,8 @@ class StepRecorder : public SceneLoader, public Application {
   int currentBuildIndex() const override { return runningIndex; }
   void quit() override { note("quit"); }
   void blockingWait(int milliseconds) override { note("wait " + std::to_string(milliseconds)); }
+  void setFullscreen(bool on) override { note(on ? "full screen" : "window"); }
+  bool fullscreen() const override { return false; }
 
   int runningIndex = -1;
   std::function<std::string()> describe;

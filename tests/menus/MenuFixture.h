@@ -34,12 +34,15 @@ class RecordingApp : public SceneLoader, public Application {
   int currentBuildIndex() const override { return runningIndex; }
   void quit() override { ++quits; }
   void blockingWait(int milliseconds) override { waits.push_back(milliseconds); }
+  void setFullscreen(bool on) override { fullscreenWanted = on; }
+  bool fullscreen() const override { return fullscreenWanted; }
 
   int runningIndex = 1;
   std::vector<int> loadedIndices;
   std::vector<std::string> loadedNames;
   std::vector<int> waits;
   int quits = 0;
+  bool fullscreenWanted = false;
 };
 
 // A scene of the game's own content (the build's copy, with its art and

@@ -70,6 +70,11 @@ TEST_P(MenuLayoutTest, EveryScreenFits) {
   menu().GoToInfoWindow();
   settle();
   expectEverythingFits("about");
+  menu().GoToMainMenu();
+  settle();
+  ASSERT_TRUE(click(std::string(kMainButtons) + "/Options"));
+  settle();
+  expectEverythingFits("options");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuLayoutTest,

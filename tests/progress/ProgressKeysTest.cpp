@@ -3,9 +3,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 
 #include "platform/store/SettingsStore.h"
 #include "progress/ProgressKeys.h"
+#include "support/ProblemLog.h"
 
 namespace bb {
 namespace {
@@ -166,6 +168,54 @@ TEST(ProgressKeys, AFlippedSwitchIsStoredAndSaved) {
   storeSwitch(store, kSoundKey, true);
   EXPECT_EQ(store.getString(kSoundKey), "on");
   EXPECT_EQ(store.saveCount(), 2);
+}
+
+TEST(ProgressKeys, AVolumeReadsAsAWholeStepInRangeAndABadOneIsReported) {
+  struct Case {
+    std::optional<StoreValue> stored;
+    int read;
+    bool reported;
+  };
+  const Case cases[] = {
+      {std::nullopt, 100, false},  // an older store
+      {0, 0, false},
+      {70, 70, false},
+      {100, 100, false},
+      {35, 40, true},
+      {250, 100, true},
+      {-5, 0, true},
+      {std::string("loud"), 100, true},
+  };
+  for (const Case& c : cases) {
+    SettingsStore store;
+    if (c.stored) {
+      if (const int32_t* n = std::get_if<int32_t>(&*c.stored)) {
+        store.setInt(kMusicVolumeKey, *n);
+      } else {
+        store.setString(kMusicVolumeKey, std::get<std::string>(*c.stored));
+      }
+    }
+    test::ProblemLog log;
+    EXPECT_EQ(storedVolume(store, kMusicVolumeKey), c.read) << c.read;
+    EXPECT_EQ(log.problems.size(), c.reported ? 1u : 0u) << c.read;
+    if (c.reported && !log.problems.empty()) {
+      EXPECT_NE(log.problems[0].find("'musicvolume'"), std::string::npos) << log.problems[0];
+    }
+  }
+}
+
+TEST(ProgressKeys, OnlyAStoredOneIsFullScreenAndAChoiceIsSaved) {
+  SettingsStore store;
+  EXPECT_FALSE(storedFullscreen(store));
+  store.setInt(kFullscreenKey, 7);
+  EXPECT_FALSE(storedFullscreen(store));
+  const int64_t saves = store.saveCount();
+  storeFullscreen(store, true);
+  EXPECT_TRUE(storedFullscreen(store));
+  EXPECT_EQ(store.getInt(kFullscreenKey), 1);
+  storeVolume(store, kSoundVolumeKey, 130);
+  EXPECT_EQ(store.getInt(kSoundVolumeKey), 100);
+  EXPECT_EQ(store.saveCount(), saves + 2);
 }
 
 }  // namespace

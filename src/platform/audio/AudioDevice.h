@@ -1,14 +1,22 @@
 #pragma once
+#include "platform/audio/AudioClip.h"
 
 namespace bb {
 
-class AudioClip;
 class AudioSource;
+
+// The two kinds of sound a player sets a volume for. Music is any voice of a
+// clip longer than kMusicClipSeconds; everything shorter is an effect.
+enum class AudioKind { Music, Effects };
+inline constexpr float kMusicClipSeconds = 10;
+inline AudioKind audioKindOf(const AudioClip& clip) {
+  return clip.length() > kMusicClipSeconds ? AudioKind::Music : AudioKind::Effects;
+}
 
 // What audio sources ask of the sound output. A source may have one main
 // voice (play) and any number of one-shots at once. Volumes are 0..1; a
 // voice's loudness is the source volume times the voice's own scale (1 for
-// the main voice). Implementations: the SDL mixer for real runs, and
+// the main voice), times the master volume of its kind. Implementations: the SDL mixer for real runs, and
 // RecordingAudioDevice for headless ones.
 class AudioDevice {
  public:
@@ -30,6 +38,10 @@ class AudioDevice {
   // Pauses or resumes every voice (the application lost or regained focus).
   virtual void setPaused(bool paused) = 0;
   virtual bool paused() const = 0;
+  // The player's volume for one kind of sound, 0..1 (clamped), applied at
+  // once to the voices already sounding. Both start at 1.
+  virtual void setMasterVolume(AudioKind kind, float volume) = 0;
+  virtual float masterVolume(AudioKind kind) const = 0;
 };
 
 }  // namespace bb

@@ -25,14 +25,14 @@ RecordingAudioDevice::Event RecordingAudioDevice::event(Kind kind, const AudioSo
 void RecordingAudioDevice::play(AudioSource& source, AudioClip& clip, float volume, bool loop) {
   dropFinished();
   std::erase_if(_voices, [&source](const Voice& v) { return v.source == &source && v.main; });
-  _voices.push_back({&source, clip.name(), clip.length(), clock(), loop, true, 1, volume});
-  _events.push_back(event(Kind::Play, source, clip.name(), volume));
+  _voices.push_back({&source, clip.name(), clip.length(), clock(), loop, true, audioKindOf(clip), 1, volume});
+  _events.push_back(event(Kind::Play, source, clip.name(), heard(_voices.back())));
 }
 
 void RecordingAudioDevice::playOneShot(AudioSource& source, AudioClip& clip, float volume, float volumeScale) {
   dropFinished();
-  _voices.push_back({&source, clip.name(), clip.length(), clock(), false, false, volumeScale, volume * volumeScale});
-  _events.push_back(event(Kind::OneShot, source, clip.name(), volume * volumeScale));
+  _voices.push_back({&source, clip.name(), clip.length(), clock(), false, false, audioKindOf(clip), volumeScale, volume});
+  _events.push_back(event(Kind::OneShot, source, clip.name(), heard(_voices.back())));
 }
 
 void RecordingAudioDevice::stop(AudioSource& source) {
@@ -45,7 +45,7 @@ void RecordingAudioDevice::stop(AudioSource& source) {
     had = true;
     if (v.main) {
       mainClip = v.clip;
-      mainVolume = v.volume;
+      mainVolume = heard(v);
     }
   }
   if (!had) return;
@@ -55,8 +55,12 @@ void RecordingAudioDevice::stop(AudioSource& source) {
 
 void RecordingAudioDevice::setVolume(AudioSource& source, float volume) {
   for (Voice& v : _voices) {
-    if (v.source == &source) v.volume = volume * v.scale;
+    if (v.source == &source) v.sourceVolume = volume;
   }
+}
+
+void RecordingAudioDevice::setMasterVolume(AudioKind kind, float volume) {
+  _master[static_cast<size_t>(kind)] = std::clamp(volume, 0.f, 1.f);
 }
 
 bool RecordingAudioDevice::isPlaying(const AudioSource& source) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ class RecordingAudioDevice : public AudioDevice {
     std::string clip;                     // clip name; for Stop, the clip of the main voice (or empty)
     std::string object;                   // the source's object name
     const AudioSource* source = nullptr;  // for matching only: may be gone later
-    float volume = 0;                     // what the voice is heard at (source volume * scale)
+    float volume = 0;                     // what the voice is heard at (source volume * scale * master)
   };
 
   explicit RecordingAudioDevice(const Time& time) : _time(&time) {}
@@ -35,6 +36,8 @@ class RecordingAudioDevice : public AudioDevice {
   void release(AudioSource& source) override;
   void setPaused(bool paused) override;
   bool paused() const override { return _paused; }
+  void setMasterVolume(AudioKind kind, float volume) override;
+  float masterVolume(AudioKind kind) const override { return _master[static_cast<size_t>(kind)]; }
 
   std::vector<Event> events() const { return _events; }
   void clearEvents() { _events.clear(); }
@@ -47,9 +50,11 @@ class RecordingAudioDevice : public AudioDevice {
     double startedAt;  // on the playing clock
     bool loop;
     bool main;
+    AudioKind kind;
     float scale;
-    float volume;
+    float sourceVolume;
   };
+  float heard(const Voice& v) const { return v.sourceVolume * v.scale * masterVolume(v.kind); }
   double clock() const;  // unscaled time minus time spent paused
   bool sounding(const Voice& v) const;
   void dropFinished();
@@ -58,6 +63,7 @@ class RecordingAudioDevice : public AudioDevice {
   const Time* _time;
   std::vector<Voice> _voices;
   std::vector<Event> _events;
+  std::array<float, 2> _master{1, 1};  // by AudioKind
   bool _paused = false;
   double _pausedAt = 0;
   double _pausedTotal = 0;

@@ -25,6 +25,10 @@ class DrivenApp {
   // Counts scene loads, so a driver can tell a new scene (even the same one
   // loaded again) from the one it drew last.
   virtual uint64_t scenesOpened() const = 0;
+  // Whether the app wants full screen; the driver tells it of a change the
+  // player made outside it (F11).
+  virtual bool fullscreen() const = 0;
+  virtual void setFullscreen(bool on) = 0;
 };
 
 }  // namespace bb

@@ -26,6 +26,10 @@ class Application {
   virtual void quit() = 0;
   // Blocks the main thread (headless runs record the wait instead of sleeping).
   virtual void blockingWait(int milliseconds) = 0;
+  // Full screen or a window. The window driver follows the request within a
+  // frame (and F11 changes it too); headless runs only keep it.
+  virtual void setFullscreen(bool on) = 0;
+  virtual bool fullscreen() const = 0;
 };
 
 struct Screen {

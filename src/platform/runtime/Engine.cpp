@@ -123,6 +123,12 @@ void Engine::loadScene(std::string_view name) {
   _pendingLoad = index;
 }
 
+void Engine::setFullscreen(bool on) {
+  if (on == _fullscreen) return;
+  _fullscreen = on;
+  if (_fullscreenListener) _fullscreenListener(on);
+}
+
 int Engine::currentBuildIndex() const { return _scene ? _scene->buildIndex() : -1; }
 
 void Engine::blockingWait(int milliseconds) {

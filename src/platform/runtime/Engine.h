@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,10 @@ class Engine final : public DrivenApp, public SceneLoader, public Application {
   // Application
   void quit() override { _quit = true; }
   void blockingWait(int milliseconds) override;
+  void setFullscreen(bool on) override;
+  bool fullscreen() const override { return _fullscreen; }
+  // Told of every change of setFullscreen after it (the game remembers it).
+  void onFullscreenChange(std::function<void(bool)> listener) { _fullscreenListener = std::move(listener); }
   // Headless runs note blocking waits instead of sleeping.
   void setRecordWaits(bool record) { _recordWaits = record; }
   struct Wait {
@@ -95,6 +100,8 @@ class Engine final : public DrivenApp, public SceneLoader, public Application {
   bool _quit = false;
   bool _failed = false;
   bool _recordWaits = false;
+  bool _fullscreen = false;
+  std::function<void(bool)> _fullscreenListener;
   std::vector<Wait> _waits;
 };
 

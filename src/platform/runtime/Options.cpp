@@ -50,7 +50,10 @@ std::map<std::string, ExtraOption> engineOptions(Options& o) {
        })},
       {"--store", textOption("--store", o.storePath)},
       {"--print-store", flagOption(o.printStore)},
-      {"--window", sizeOption("--window", o.windowWidth, o.windowHeight)},
+      {"--window", valueOption([&o](const std::string& v, std::string& error) {
+         o.windowGiven = true;
+         return sizeOption("--window", o.windowWidth, o.windowHeight).read(v, error);
+       })},
       {"--fullscreen", flagOption(o.fullscreen)},
       {"--fps", wholeNumberOption("--fps", 1, 1000, [&o](int64_t n) { o.fps = static_cast<int>(n); })},
       {"--headless", flagOption(o.headless)},

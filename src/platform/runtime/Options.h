@@ -19,6 +19,7 @@ struct Options {
   bool printStore = false;
   // Window.
   int windowWidth = 1280, windowHeight = 720;  // --window WxH
+  bool windowGiven = false;
   bool fullscreen = false;
   int fps = 60;
   // Headless runs.

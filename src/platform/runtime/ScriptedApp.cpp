@@ -135,5 +135,7 @@ void ScriptedApp::setScreen(Screen screen) {
 bool ScriptedApp::quitRequested() const { return _engine->quitRequested(); }
 bool ScriptedApp::failed() const { return _engine->failed(); }
 uint64_t ScriptedApp::scenesOpened() const { return _engine->scenesOpened(); }
+bool ScriptedApp::fullscreen() const { return _engine->fullscreen(); }
+void ScriptedApp::setFullscreen(bool on) { _engine->setFullscreen(on); }
 
 }  // namespace bb

@@ -40,6 +40,8 @@ class ScriptedApp final : public DrivenApp {
   bool quitRequested() const override;
   bool failed() const override;
   uint64_t scenesOpened() const override;
+  bool fullscreen() const override;
+  void setFullscreen(bool on) override;
 
   // The frame about to run (0 first).
   int64_t frameNumber() const { return _frame; }

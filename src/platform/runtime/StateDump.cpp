@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
@@ -167,6 +168,11 @@ std::string stateDumpJson(Engine& engine, const std::vector<PlayedSound>& sounds
   for (const auto& w : engine.waits()) waits.push_back({{"frame", w.frame}, {"milliseconds", w.milliseconds}});
   root["waits"] = std::move(waits);
   root["quit"] = engine.quitRequested();
+  root["fullscreen"] = engine.fullscreen();
+  if (services.audio) {
+    root["volumes"] = {{"music", services.audio->masterVolume(AudioKind::Music)},
+                       {"effects", services.audio->masterVolume(AudioKind::Effects)}};
+  }
   if (services.store) root["store"] = storeObject(services.store->values());
   return dumpText(root);
 }

@@ -158,16 +158,17 @@ int SdlMixerAudioDevice::start(AudioSource& source, AudioClip& clip, float volum
 
   // The volume is set before the sound starts so no sample plays at the
   // channel's previous volume; while paused it starts silent and paused.
-  Mix_Volume(channel, _paused ? 0 : mixerVolume(volume * scale));
+  const AudioKind kind = audioKindOf(clip);
+  Mix_Volume(channel, _paused ? 0 : heard(kind, volume * scale));
   if (Mix_PlayChannel(channel, chunk, loops) < 0) {
     logProblem("Audio clip '" + clip.name() + "': cannot play: " + Mix_GetError());
     return -1;
   }
   if (_paused) {
     Mix_Pause(channel);
-    Mix_Volume(channel, mixerVolume(volume * scale));
+    Mix_Volume(channel, heard(kind, volume * scale));
   }
-  _channels[static_cast<size_t>(channel)] = {&source, main, scale};
+  _channels[static_cast<size_t>(channel)] = {&source, main, kind, scale, volume};
   return channel;
 }
 
@@ -177,17 +178,18 @@ bool SdlMixerAudioDevice::stream(AudioSource& source, AudioClip& clip, float vol
   Mix_Music* music = Mix_LoadMUS(clip.path().c_str());
   if (!music) return false;  // the chunk path tries, and reports once
   // While the game is paused it starts silent and paused, as channels do.
-  Mix_VolumeMusic(_paused ? 0 : mixerVolume(volume));
+  Mix_VolumeMusic(_paused ? 0 : heard(AudioKind::Music, volume));
   if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
     Mix_FreeMusic(music);
     return false;
   }
   if (_paused) {
     Mix_PauseMusic();
-    Mix_VolumeMusic(mixerVolume(volume));
+    Mix_VolumeMusic(heard(AudioKind::Music, volume));
   }
   _music = music;
   _musicSource = &source;
+  _musicVolume = volume;
   return true;
 }
 
@@ -251,11 +253,35 @@ void SdlMixerAudioDevice::setVolume(AudioSource& source, float volume) {
   for (Request& r : _queued) {
     if (r.source == &source) r.volume = volume;
   }
-  if (_musicSource == &source) Mix_VolumeMusic(mixerVolume(volume));
+  if (_musicSource == &source) _musicVolume = volume;
+  for (Channel& c : _channels) {
+    if (c.source == &source) c.volume = volume;
+  }
+  applyVolumes();
+}
+
+int SdlMixerAudioDevice::heard(AudioKind kind, float volume) const {
+  return mixerVolume(volume * _master[static_cast<size_t>(kind)]);
+}
+
+void SdlMixerAudioDevice::applyVolumes() {
+  if (!_open) return;
+  if (_music) Mix_VolumeMusic(heard(AudioKind::Music, _musicVolume));
   for (size_t i = 0; i < _channels.size(); ++i) {
     const Channel& c = _channels[i];
-    if (c.source == &source) Mix_Volume(static_cast<int>(i), mixerVolume(volume * c.scale));
+    if (c.source) Mix_Volume(static_cast<int>(i), heard(c.kind, c.volume * c.scale));
   }
+}
+
+void SdlMixerAudioDevice::setMasterVolume(AudioKind kind, float volume) {
+  std::lock_guard lock(_lock);
+  _master[static_cast<size_t>(kind)] = std::clamp(volume, 0.f, 1.f);
+  applyVolumes();
+}
+
+float SdlMixerAudioDevice::masterVolume(AudioKind kind) const {
+  std::lock_guard lock(_lock);
+  return _master[static_cast<size_t>(kind)];
 }
 
 bool SdlMixerAudioDevice::isPlaying(const AudioSource& source) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -26,8 +27,8 @@ class SdlMixerAudioDevice : public AudioDevice {
  public:
   static constexpr int kInitialChannels = 32;
   static constexpr int kMaxChannels = 256;
-  // Main voices of clips longer than this stream.
-  static constexpr float kStreamSeconds = 10;
+  // Main voices of clips longer than this stream; those clips are music.
+  static constexpr float kStreamSeconds = kMusicClipSeconds;
 
   SdlMixerAudioDevice();
   ~SdlMixerAudioDevice() override;
@@ -52,6 +53,8 @@ class SdlMixerAudioDevice : public AudioDevice {
   void release(AudioSource& source) override;
   void setPaused(bool paused) override;
   bool paused() const override { return _paused; }
+  void setMasterVolume(AudioKind kind, float volume) override;
+  float masterVolume(AudioKind kind) const override;
 
  private:
   // Who started what on each mixer channel. An entry stays after the sound
@@ -59,7 +62,9 @@ class SdlMixerAudioDevice : public AudioDevice {
   struct Channel {
     const AudioSource* source = nullptr;
     bool main = false;
+    AudioKind kind = AudioKind::Effects;
     float scale = 1;
+    float volume = 1;  // the source's
   };
   // A sound asked for before the output was open.
   struct Request {
@@ -82,6 +87,9 @@ class SdlMixerAudioDevice : public AudioDevice {
   bool stream(AudioSource& source, AudioClip& clip, float volume, bool loop);
   void stopMusic();
   void halt(const AudioSource& source, bool mainOnly);
+  // What the mixer is told: source volume * scale * the kind's master volume.
+  int heard(AudioKind kind, float volume) const;
+  void applyVolumes();
 
   mutable std::mutex _lock;
   std::thread _opener;
@@ -93,6 +101,8 @@ class SdlMixerAudioDevice : public AudioDevice {
   std::vector<Channel> _channels;
   Mix_Music* _music = nullptr;  // kept until the next stream starts, or stopped
   const AudioSource* _musicSource = nullptr;
+  float _musicVolume = 1;  // the streaming source's volume
+  std::array<float, 2> _master{1, 1};  // by AudioKind
 };
 
 }  // namespace bb

@@ -97,7 +97,9 @@ int runWindow(DrivenApp& engine, const WindowDriverOptions& options) {
   int windowWidth = 0, windowHeight = 0;
   SDL_GetWindowSize(backend->window(), &windowWidth, &windowHeight);
   SdlInput input(windowWidth, windowHeight);
+  // The window opened as asked; from now on it follows the app's wish.
   bool fullscreen = options.fullscreen;
+  engine.setFullscreen(fullscreen);
   uint64_t scenes = engine.scenesOpened();
 
   const Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -108,14 +110,18 @@ int runWindow(DrivenApp& engine, const WindowDriverOptions& options) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
-        fullscreen = !fullscreen;
-        SDL_SetWindowFullscreen(backend->window(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        engine.setFullscreen(!engine.fullscreen());
       }
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         input.setWindowSize(event.window.data1, event.window.data2);
       }
       if (needsRedraw(event)) screen.invalidate();
       input.handle(event);
+    }
+    // F11 above, or the game's options in the frame before.
+    if (engine.fullscreen() != fullscreen) {
+      fullscreen = engine.fullscreen();
+      SDL_SetWindowFullscreen(backend->window(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     const auto delta = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));

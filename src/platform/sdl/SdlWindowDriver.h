@@ -21,8 +21,9 @@ struct WindowDriverOptions {
 // it, and the loop sleeps off the rest of a frame. A frame that draws just
 // what is on screen already is not drawn again, so an idle menu does not
 // burn a core. The images a scene opens with decode on worker threads (at
-// start-up while the window opens). F11 toggles full screen. Returns the
-// process exit code.
+// start-up while the window opens). The window goes to full screen and back
+// as the app asks; F11 asks the app to toggle it. Returns the process exit
+// code.
 int runWindow(DrivenApp& engine, const WindowDriverOptions& options);
 
 }  // namespace bb

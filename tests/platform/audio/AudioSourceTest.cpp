@@ -155,6 +155,21 @@ TEST_F(AudioSources, VolumeIsClampedAndMuteSilencesWithoutStopping) {
   EXPECT_THAT(events(), ElementsAre("0 play plink hud 0.00", "0 stop plink hud 0.30"));
 }
 
+TEST_F(AudioSources, MasterVolumesScaleMusicAndEffectsApart) {
+  AudioClip song{"song", "song.ogg", 60.f};
+  AudioSource& music = source("music", {.clip = &song, .loop = true, .volume = 0.8f});
+  AudioSource& hud = source("hud", {.clip = &plink});
+  device.setMasterVolume(AudioKind::Music, 0.5f);
+  device.setMasterVolume(AudioKind::Effects, 2.f);  // clamped
+  EXPECT_EQ(device.masterVolume(AudioKind::Effects), 1.f);
+  music.play();
+  hud.playOneShot(&boom, 0.5f);
+  // A voice already sounding follows a later change; it shows in its stop.
+  device.setMasterVolume(AudioKind::Music, 0.f);
+  music.stop();
+  EXPECT_THAT(events(), ElementsAre("0 play song music 0.40", "0 oneshot boom hud 0.50", "0 stop song music 0.00"));
+}
+
 TEST_F(AudioSources, PausedTimeDoesNotCount) {
   AudioSource& s = source("ball", {.clip = &plink, .playOnAwake = true});
   advance(0.2);

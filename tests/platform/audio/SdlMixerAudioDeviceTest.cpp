@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <SDL_mixer.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "AudioTestSupport.h"
 #include "platform/audio/AudioClip.h"
@@ -88,6 +92,38 @@ TEST_F(MixerDevice, LongClipsStreamAndASecondAtOnceLoadsIntoMemory) {
   EXPECT_TRUE(device.streaming(radio));
   device.release(radio);
   EXPECT_FALSE(device.isPlaying(radio));
+  EXPECT_TRUE(problems.empty());
+}
+
+TEST_F(MixerDevice, MasterVolumesScaleMusicAndEffectsApartAtOnce) {
+  AudioClip song = clip("song", 12), other = clip("other", 11), plink = clip("plink", 2);
+  SdlMixerAudioDevice device;
+  ASSERT_TRUE(device.ensureOpen());
+  // The volumes of the channels sounding now, lowest first.
+  auto channelVolumes = [] {
+    std::vector<int> volumes;
+    for (int c = 0; c < Mix_AllocateChannels(-1); ++c) {
+      if (Mix_Playing(c)) volumes.push_back(Mix_Volume(c, -1));
+    }
+    std::sort(volumes.begin(), volumes.end());
+    return volumes;
+  };
+  AudioSource music, radio, effects;
+  device.setMasterVolume(AudioKind::Music, 0.5f);
+  device.play(music, song, 1, true);   // streams
+  device.play(radio, other, 1, true);  // a long clip in memory: music too
+  device.play(effects, plink, 1, true);
+  ASSERT_TRUE(device.streaming(music));
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+  EXPECT_THAT(channelVolumes(), ElementsAre(MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME));
+
+  device.setMasterVolume(AudioKind::Effects, 0.25f);
+  device.setVolume(radio, 0.5f);  // a source volume multiplies with it
+  EXPECT_THAT(channelVolumes(), ElementsAre(MIX_MAX_VOLUME / 4, MIX_MAX_VOLUME / 4));
+  device.setMasterVolume(AudioKind::Music, 0);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  EXPECT_THAT(channelVolumes(), ElementsAre(0, MIX_MAX_VOLUME / 4));
+  EXPECT_TRUE(device.isPlaying(music)) << "silent, not stopped";
   EXPECT_TRUE(problems.empty());
 }
 
