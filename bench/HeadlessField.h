@@ -53,7 +53,9 @@ class ParkedPickup : public Behaviour {
 struct FieldShape {
   int balls = 15;
   int parkedPickups = 35;
-  bool pickupBehaviours = false;  // each parked pickup checks in every frame
+  // Parked as the game's pools park them: shape and sprite off, and a
+  // behaviour that checks in every frame.
+  bool pickupBehaviours = false;
 };
 
 struct Field {
@@ -108,7 +110,10 @@ struct Field {
       auto& trigger = parked.addComponent<BoxCollider2D>();
       trigger.setTrigger(true);
       if (shape.pickupBehaviours) {
-        parked.addComponent<SpriteRenderer>();
+        // As the game's pickup and bomb templates: shape and sprite off
+        // until a brick takes it out of the pool.
+        trigger.setEnabled(false);
+        parked.addComponent<SpriteRenderer>().setEnabled(false);
         parked.addComponent<ParkedPickup>();
       }
       parked.runCreate();
