@@ -2,7 +2,9 @@
 // volumes and full screen take effect at once, survive into the next run,
 // and Escape leads back to the title.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -18,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kContent = std::string(BB_BINARY_DIR) + "/content";
+const std::string kProgram = std::string(BB_BINARY_DIR) + "/brickbreaker";
 constexpr const char* kOptions = "MenuCanvas/OptionsWindow/View/";
 
 struct OptionsScreen : ::testing::Test {
@@ -126,6 +129,29 @@ TEST_F(OptionsScreen, EscapeAndHomeGoBackToTheTitle) {
   }
   // A second Escape is the title's own: it quits.
   EXPECT_TRUE(run({"key tap Escape", "key tap Escape"})["quit"]);
+}
+
+TEST_F(OptionsScreen, AWindowRunGoesFullScreenFromTheOptionsAndStartsSoNextTime) {
+  // The built program in an offscreen window, as a player would start it.
+  // The GL driver's own allocations outlive the run, so a sanitizer build
+  // does not count leaks here, as with the other suites that draw through GL.
+  auto window = [&](const std::string& script, int frames) {
+    std::ofstream(dir / "input.txt") << script;
+    const std::string dump = (dir / "state.json").string();
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + kProgram + "' --content '" +
+                                kContent + "' --scene menu --store '" + store + "' --input '" +
+                                (dir / "input.txt").string() + "' --frames " + std::to_string(frames) + " --dump '" +
+                                dump + "' >'" + (dir / "out.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::ifstream in(dump);
+    return nlohmann::json::parse(in);
+  };
+  const nlohmann::json chosen = window(
+      "60 press \"MenuCanvas/MainButtons/View/Options\"\n100 press \"MenuCanvas/OptionsWindow/View/Fullscreen\"\n", 130);
+  EXPECT_TRUE(chosen["fullscreen"]);
+  EXPECT_EQ(chosen["store"]["fullscreen"], 1);
+  EXPECT_TRUE(window("", 5)["fullscreen"]);
 }
 
 }  // namespace
