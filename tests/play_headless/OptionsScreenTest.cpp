@@ -120,7 +120,8 @@ TEST_F(OptionsScreen, KeysWalkTheScreenAndFullScreenIsRemembered) {
 }
 
 TEST_F(OptionsScreen, EscapeAndHomeGoBackToTheTitle) {
-  for (const std::string back : {"key tap Escape", "key tap Back", "press \"MenuCanvas/OptionsWindow/View/Home\""}) {
+  for (const std::string back :
+       {"key tap Escape", "key tap Back", "key tap PadB", "press \"MenuCanvas/OptionsWindow/View/Home\""}) {
     const nlohmann::json state = run({back});
     EXPECT_EQ(menuScreen(state), "MainMenu") << back;
     EXPECT_TRUE(element(state, "MenuCanvas/MainButtons/View/Play")["shown"]) << back;
