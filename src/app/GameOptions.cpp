@@ -18,12 +18,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       {"--legacy-menu", flagOption(o.legacyMenu)},
       {"--legacy-hud", flagOption(o.legacyHud)},
       // An optional skill: "novice", or "full" (the default).
-      {"--autoplay", {ExtraOption::Takes::OptionalChoice, {"novice", "full"},
-                      [&o](const std::string& skill, std::string&) {
-                        o.autoplay = true;
-                        if (!skill.empty()) o.autoplayNovice = skill == "novice";
-                        return true;
-                      }}},
+      {"--autoplay",
+       {ExtraOption::Takes::OptionalChoice,
+        {"novice", "full"},
+        [&o](const std::string& skill, std::string&) {
+          o.autoplay = true;
+          if (!skill.empty()) o.autoplayNovice = skill == "novice";
+          return true;
+        }}},
   };
   game.check = [&o](const Options&) -> std::string {
     if (o.level && o.scene) return "--level and --scene cannot be used together";

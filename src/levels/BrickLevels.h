@@ -15,8 +15,7 @@ namespace bb {
 // levels/legend.json, which is read once per content library.
 class BrickLevels final : public LevelFormat {
  public:
-  std::shared_ptr<const LevelData> read(ContentLibrary& content, const std::string& file,
-                                        Problems& problems) override;
+  std::shared_ptr<const LevelData> read(ContentLibrary& content, const std::string& file, Problems& problems) override;
   std::vector<ObjectDef> expand(ContentLibrary& content, const LevelData& level, Problems& problems) override;
   std::vector<std::string> levelFiles(const ContentLibrary& content) const override;
 

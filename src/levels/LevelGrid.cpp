@@ -7,8 +7,8 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "platform/core/Tags.h"
 #include "platform/content/ValueDecode.h"
+#include "platform/core/Tags.h"
 
 namespace bb {
 namespace {
@@ -102,7 +102,8 @@ class PlacedBricks {
   const std::vector<size_t>& near(Vec2 centre, Vec2 half) {
     _near.clear();
     forBuckets(centre, half, [this](int64_t key) {
-      if (auto it = _buckets.find(key); it != _buckets.end()) _near.insert(_near.end(), it->second.begin(), it->second.end());
+      if (auto it = _buckets.find(key); it != _buckets.end())
+        _near.insert(_near.end(), it->second.begin(), it->second.end());
     });
     std::sort(_near.begin(), _near.end());
     _near.erase(std::unique(_near.begin(), _near.end()), _near.end());
@@ -271,7 +272,8 @@ std::vector<ObjectDef> expandLevel(const LevelDef& level, const BrickSizeOf& bri
       const std::string where = "the brick at " + cellName(row, column);
       if (std::fabs(centre.x) + half.x > field::kWallX + 1e-4f) {
         problems.add(rowValue, where + " reaches x = " + number(centre.x < 0 ? centre.x - half.x : centre.x + half.x) +
-                                   ", outside the walls at x = " + number(-field::kWallX) + " and " + number(field::kWallX));
+                                   ", outside the walls at x = " + number(-field::kWallX) + " and " +
+                                   number(field::kWallX));
       }
       if (centre.y + half.y > field::kTopWallY + 1e-4f) {
         problems.add(rowValue, where + " reaches y = " + number(centre.y + half.y) +

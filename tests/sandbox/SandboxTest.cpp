@@ -2,12 +2,12 @@
 // engine's libraries linked (CMake refuses this suite any game library), so
 // a second game could be built on src/platform as it is.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/content/ContentLibrary.h"

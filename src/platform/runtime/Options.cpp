@@ -87,7 +87,8 @@ std::map<std::string, ExtraOption> engineOptions(Options& o) {
 
 std::string either(const std::vector<std::string>& choices) {
   std::string text;
-  for (size_t i = 0; i < choices.size(); ++i) text += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + choices[i];
+  for (size_t i = 0; i < choices.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + choices[i];
   return text;
 }
 
@@ -101,8 +102,8 @@ ExtraOption wholeNumberOption(const std::string& flag, int64_t lo, int64_t hi, s
   return valueOption([flag, lo, hi, assign = std::move(assign)](const std::string& v, std::string& error) {
     int64_t n = 0;
     if (!parseInt(v, n) || n < lo || n > hi) {
-      error = flag + ": expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-              ", got '" + v + "'";
+      error = flag + ": expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", got '" +
+              v + "'";
       return false;
     }
     assign(n);
@@ -150,8 +151,8 @@ std::string parseCommandLine(const std::vector<std::string>& args, Options& o, c
         break;
       case ExtraOption::Takes::OptionalChoice: {
         const auto& choices = option.choices;
-        const bool next =
-            !inlineValue && i + 1 < args.size() && std::find(choices.begin(), choices.end(), args[i + 1]) != choices.end();
+        const bool next = !inlineValue && i + 1 < args.size() &&
+                          std::find(choices.begin(), choices.end(), args[i + 1]) != choices.end();
         if (next) value = args[++i];
         if (inlineValue && std::find(choices.begin(), choices.end(), value) == choices.end())
           return arg + ": expected " + either(choices) + ", got '" + value + "'";

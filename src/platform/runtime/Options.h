@@ -27,11 +27,11 @@ struct Options {
   float dt = 1.f / 60.f;
   std::optional<int64_t> frames;
   uint64_t seed = 1;
-  bool seedGiven = false;   // --seed: else a window run draws one
-  std::string inputScript;  // --input FILE
-  std::string recordPath;   // --record FILE
-  std::string dumpPath;        // --dump FILE or "-" for stdout
-  std::string screenshotPath;  // --screenshot FILE.png
+  bool seedGiven = false;                              // --seed: else a window run draws one
+  std::string inputScript;                             // --input FILE
+  std::string recordPath;                              // --record FILE
+  std::string dumpPath;                                // --dump FILE or "-" for stdout
+  std::string screenshotPath;                          // --screenshot FILE.png
   int screenshotWidth = 1280, screenshotHeight = 720;  // --size WxH
   // Content.
   bool checkContent = false;
