@@ -18,8 +18,10 @@ if [ -z "$clang" ]; then
 fi
 
 build=build-fuzz
-CXX="$clang" cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBB_FUZZ=ON -DBB_TESTS=OFF -DBB_BENCH=OFF \
-  -DBB_WERROR=OFF >/dev/null
+# -O1 with line tables only: the quickest build whose reports still name
+# the line.
+CXX="$clang" cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" \
+  -DBB_FUZZ=ON -DBB_TESTS=OFF -DBB_BENCH=OFF -DBB_WERROR=OFF >/dev/null
 cmake --build "$build" -j"${BB_FUZZ_JOBS:-$(nproc)}" --target fuzz_programs
 
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
