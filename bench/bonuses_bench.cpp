@@ -131,7 +131,8 @@ void BM_BusyPoolsFrame(benchmark::State& state) {
   // What the last measured frame had to do.
   int effectsPlaying = 0, digitsFloating = 0;
   for (GameObject* effect : level.player->particlePool) effectsPlaying += playing(*effect) ? 1 : 0;
-  for (GameObject* digit : level.player->graphicsPool) digitsFloating += digit->getComponent<FloatingNumber>()->isFree() ? 0 : 1;
+  for (GameObject* digit : level.player->graphicsPool)
+    digitsFloating += digit->getComponent<FloatingNumber>()->isFree() ? 0 : 1;
   state.counters["effects_playing"] = effectsPlaying;
   state.counters["digits_floating"] = digitsFloating;
   state.counters["balls"] = level.player->getNumberOfBalls();

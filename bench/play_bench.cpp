@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/Autoplayer.h"
 #include "bonuses/BonusClasses.h"
 #include "flow/FlowClasses.h"
 #include "levels/BrickLevels.h"
@@ -18,7 +19,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputFrame.h"
-#include "autoplay/Autoplayer.h"
 #include "platform/runtime/ContentScenes.h"
 #include "platform/runtime/Engine.h"
 #include "platform/store/SettingsStore.h"
@@ -36,8 +36,8 @@ constexpr int kBalls = 15;
 // Below this many standing bricks the field is laid out afresh, so that
 // every measured frame has about as much to do.
 constexpr int kRefillBelow = 170;
-constexpr const char* kBrickTemplates[] = {"red brick", "yellow brick", "green brick", "blue brick",
-                                           "purple brick", "white brick", "black brick"};
+constexpr const char* kBrickTemplates[] = {"red brick",    "yellow brick", "green brick", "blue brick",
+                                           "purple brick", "white brick",  "black brick"};
 
 struct Level {
   ContentLibrary content{std::string(BB_BINARY_DIR) + "/content"};

@@ -14,7 +14,13 @@ void BM_FrameByBalls(benchmark::State& state) {
   Field field({.balls = static_cast<int>(state.range(0))});
   for (auto _ : state) field.frame();
 }
-BENCHMARK(BM_FrameByBalls)->Arg(1)->Arg(5)->Arg(15)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameByBalls)
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(15)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_FrameByObjects(benchmark::State& state) {
   constexpr int kBalls = 15;
@@ -24,7 +30,12 @@ void BM_FrameByObjects(benchmark::State& state) {
   for (auto _ : state) field.frame();
   state.counters["objects"] = static_cast<double>(field.scene->objects().size());
 }
-BENCHMARK(BM_FrameByObjects)->Arg(500)->Arg(2500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameByObjects)
+    ->Arg(500)
+    ->Arg(2500)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace bb::bench

@@ -15,8 +15,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # Draws the libraries' link graph for docs/architecture.md (scripts/layer-graph.sh).
   graphviz
-  # scripts/tidy.sh (clang-tidy and its run-clang-tidy).
-  clang-tidy
+  # scripts/tidy.sh (clang-tidy and its run-clang-tidy) and scripts/check-format.sh.
+  clang-tidy clang-format
   # The checks of the menu entry and the AppStream description.
   desktop-file-utils appstream
   # The Debian package: its dependencies (dpkg-shlibdeps, file) and its check.

@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs="$(nproc)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# The tree's layout, as .clang-format says (cheap, so it comes first).
+scripts/check-format.sh
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DBB_BENCH=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 cmake --build build-test -j"$jobs"

@@ -23,13 +23,15 @@ ScratchFolder::ScratchFolder(const std::string& name)
 void ScratchFolder::write(const std::string& relative, std::string_view bytes) const {
   const fs::path file = _path / relative;
   fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void ScratchFolder::copyContent(const std::string& relative) const {
   const fs::path to = _path / relative;
   fs::create_directories(to.parent_path());
-  fs::copy(fs::path(BB_FUZZ_CONTENT) / relative, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::copy(fs::path(BB_FUZZ_CONTENT) / relative, to,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 void ScratchFolder::clear() const {

@@ -8,9 +8,7 @@
 namespace bb::fuzz {
 
 // The bytes of one input as text.
-inline std::string_view text(const uint8_t* data, size_t size) {
-  return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 // Silences the problems the readers log: they are expected here, and
 // printing thousands a second would slow the search down.

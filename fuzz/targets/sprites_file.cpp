@@ -12,7 +12,8 @@ const bb::fuzz::ScratchFolder& folder() {
     const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
                                    'I',  'H', 'D', 'R', 0,    0,    0,    64,   0, 0, 0, 32};
     const std::string_view header(reinterpret_cast<const char*>(png), sizeof png);
-    for (const char* sprite : {"art/ball.png", "art/ui/button_blue.png", "art/imgui/box.png"}) made.write(sprite, header);
+    for (const char* sprite : {"art/ball.png", "art/ui/button_blue.png", "art/imgui/box.png"})
+      made.write(sprite, header);
     return made;
   }();
   return scratch;

@@ -20,8 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bb::SettingsStore store(path);
   (void)bb::storeJson(store.values());
   for (const bb::SettingsStore::Entry& entry : store.entries()) {
-    if (entry.isText) store.setString(entry.key, entry.textValue + "!");
-    else store.setInt(entry.key, entry.intValue + (entry.intValue < INT32_MAX ? 1 : 0));
+    if (entry.isText)
+      store.setString(entry.key, entry.textValue + "!");
+    else
+      store.setInt(entry.key, entry.intValue + (entry.intValue < INT32_MAX ? 1 : 0));
   }
   store.setInt("level1", 3);
   store.deleteKey("music");

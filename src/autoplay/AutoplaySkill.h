@@ -10,12 +10,12 @@ namespace bb {
 // late, misjudges where it lands by a random amount, now and then misreads
 // a ball completely (and loses it), does not aim and leaves pickups be.
 struct AutoplaySkill {
-  bool aims = true;              // plans the rebound; off: meets the ball where it guesses it lands
-  bool fetchesPickups = true;    // goes for extra balls and paddle-plus, away from paddle-minus
-  float reactionSeconds = 0;     // a ball starting down is noticed this late
-  float landingErrorSd = 0;      // spread of its guess of the landing, in paddle half-widths
-  float missChance = 0;          // per ball coming down: the guess is off by more than the paddle
-  float stick = 1;               // how far it pushes the stick (at most 1)
+  bool aims = true;            // plans the rebound; off: meets the ball where it guesses it lands
+  bool fetchesPickups = true;  // goes for extra balls and paddle-plus, away from paddle-minus
+  float reactionSeconds = 0;   // a ball starting down is noticed this late
+  float landingErrorSd = 0;    // spread of its guess of the landing, in paddle half-widths
+  float missChance = 0;        // per ball coming down: the guess is off by more than the paddle
+  float stick = 1;             // how far it pushes the stick (at most 1)
 
   static AutoplaySkill full() { return {}; }
   static AutoplaySkill novice() {

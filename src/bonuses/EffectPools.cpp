@@ -17,8 +17,15 @@ constexpr Vec3 kDigitRestPosition{100, 100, 100};
 // The template each kind of effect is copied from, in pool order (the order
 // of EffectKind).
 constexpr std::array<std::string_view, kEffectKindCount> kEffectTemplates = {
-    "green brick xplode",  "red brick xplode",   "blue brick xplode", "yellow brick xplode", "purple brick xplode",
-    "white brick xplode",  "black brick xplode", "wallhit",           "xplosion",
+    "green brick xplode",
+    "red brick xplode",
+    "blue brick xplode",
+    "yellow brick xplode",
+    "purple brick xplode",
+    "white brick xplode",
+    "black brick xplode",
+    "wallhit",
+    "xplosion",
 };
 
 // An effect may be built of several particle systems (fire, smoke, a ring)

@@ -47,9 +47,12 @@ void PickupPools::fill(Scene& scene, int32_t hardLimit, int32_t badgesPerPickup)
 
 std::vector<BallBonus*>& PickupPools::pool(PickupKind kind) {
   switch (kind) {
-    case PickupKind::PaddlePlus: return _paddlePluses;
-    case PickupKind::PaddleMinus: return _paddleMinuses;
-    case PickupKind::BallBonus: break;
+    case PickupKind::PaddlePlus:
+      return _paddlePluses;
+    case PickupKind::PaddleMinus:
+      return _paddleMinuses;
+    case PickupKind::BallBonus:
+      break;
   }
   return _ballBonuses;
 }

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "progress/LevelCatalogue.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -19,6 +18,7 @@
 #include "play/FieldLinks.h"
 #include "play/PlayTags.h"
 #include "play/Player.h"
+#include "progress/LevelCatalogue.h"
 #include "progress/ProgressKeys.h"
 
 namespace bb {

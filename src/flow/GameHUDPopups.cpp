@@ -209,8 +209,7 @@ void GameHUD::levelComplete() {
   }
 
   setText(levelCompleteText, "Level " + std::to_string(run.level) + " Completed!");
-  setText(levelFinishedTimesText,
-          "You have finished this level " + std::to_string(record.finishTimes) + " time(s)");
+  setText(levelFinishedTimesText, "You have finished this level " + std::to_string(record.finishTimes) + " time(s)");
   setText(levelTargetScoreText, std::to_string(run.target));
   setText(levelYourScoreText, std::to_string(run.score));
   setText(levelBallsLeftText, std::to_string(run.lives) + " / " + std::to_string(kMaxLives));

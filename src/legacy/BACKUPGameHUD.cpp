@@ -6,7 +6,6 @@
 
 #include "bonuses/PickupPools.h"
 #include "flow/GameHUD.h"
-#include "progress/LevelCatalogue.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -18,6 +17,7 @@
 #include "play/FieldLinks.h"
 #include "play/PlayTags.h"
 #include "play/Player.h"
+#include "progress/LevelCatalogue.h"
 #include "progress/ProgressKeys.h"
 
 namespace bb {

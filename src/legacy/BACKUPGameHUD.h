@@ -209,7 +209,7 @@ class BACKUPGameHUD : public ImguiBehaviour, public LevelSession {
   PickupPools* pools() const;
 
   FieldLinks* _links = nullptr;
-  GameHUD* _hud = nullptr;  // the level's limits are set there
+  GameHUD* _hud = nullptr;       // the level's limits are set there
   ImguiContext* _gui = nullptr;  // the pass being drawn
   ImguiSkin* _skin = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "legacy/LegacyMenuProgress.h"
 
-#include "progress/LevelCatalogue.h"
 #include "platform/store/SettingsStore.h"
+#include "progress/LevelCatalogue.h"
 #include "progress/ProgressKeys.h"
 
 namespace bb {

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "legacy/LegacyMenuProgress.h"
-#include "progress/LevelCatalogue.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Services.h"
 #include "platform/imgui/ImguiContext.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
+#include "progress/LevelCatalogue.h"
 #include "progress/ProgressKeys.h"
 
 namespace bb {

@@ -2,11 +2,11 @@
 #include <string>
 
 #include "legacy/MainMenu.h"
-#include "progress/LevelCatalogue.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Services.h"
 #include "platform/imgui/ImguiContext.h"
 #include "platform/store/SettingsStore.h"
+#include "progress/LevelCatalogue.h"
 #include "progress/ProgressKeys.h"
 
 namespace bb {

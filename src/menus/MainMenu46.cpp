@@ -1,6 +1,5 @@
 #include "menus/MainMenu46.h"
 
-#include "progress/LevelCatalogue.h"
 #include "menus/MedalMigration.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Services.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progress/LevelCatalogue.h"
 #include "progress/ProgressKeys.h"
 
 namespace bb {

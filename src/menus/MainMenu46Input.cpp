@@ -29,11 +29,15 @@ void MainMenu46::backKey() {
       // Leaving from the title is immediate: no click, no wait.
       services().app->quit();
       break;
-    case MenuScreen::LevelInfo: GoToLevelSelect(); break;
+    case MenuScreen::LevelInfo:
+      GoToLevelSelect();
+      break;
     case MenuScreen::LevelSelect:
     case MenuScreen::HelpScreen:
     case MenuScreen::InfoScreen:
-    case MenuScreen::OptionsScreen: GoToMainMenu(); break;
+    case MenuScreen::OptionsScreen:
+      GoToMainMenu();
+      break;
   }
 }
 
@@ -58,7 +62,8 @@ void MainMenu46::examineTouch(const Touch& t) {
       if (_swiping) _swiping = false;
       break;
     case TouchPhase::Stationary:
-    case TouchPhase::Canceled: break;
+    case TouchPhase::Canceled:
+      break;
   }
 }
 

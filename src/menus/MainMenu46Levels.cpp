@@ -84,8 +84,10 @@ void MainMenu46::SetLevelInfo() {
   menu_ui::showText(levelTargetScore, std::to_string(entryOf(levelGoldScoreLimits, n)));
 
   // Below level 1 only a stored value gone wrong could lead.
-  if (n <= 1) menu_ui::setButtonLook(previousLevelButton, false, previousDisabled);
-  else menu_ui::setButtonLook(previousLevelButton, true, previousEnabled);
+  if (n <= 1)
+    menu_ui::setButtonLook(previousLevelButton, false, previousDisabled);
+  else
+    menu_ui::setButtonLook(previousLevelButton, true, previousEnabled);
   // There is no level after the last one, whatever its key says.
   const bool nextOpen = n >= 0 && n < kLevelCount && isUnlocked(store(), n + 1);
   menu_ui::setButtonLook(nextLevelButton, nextOpen, nextOpen ? nextEnabled : nextDisabled);

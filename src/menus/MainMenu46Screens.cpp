@@ -96,20 +96,28 @@ void MainMenu46::GoToInfoWindow() {
 
 Animator* MainMenu46::helpAnimator(MenuHelpScreen screen) const {
   switch (screen) {
-    case MenuHelpScreen::Controls: return helpControlsAnimator;
-    case MenuHelpScreen::Scoring: return helpScoringAnimator;
-    case MenuHelpScreen::Powerups: return helpPowerupsAnimator;
-    case MenuHelpScreen::SpecialBricks: return helpSpecialBricksAnimator;
+    case MenuHelpScreen::Controls:
+      return helpControlsAnimator;
+    case MenuHelpScreen::Scoring:
+      return helpScoringAnimator;
+    case MenuHelpScreen::Powerups:
+      return helpPowerupsAnimator;
+    case MenuHelpScreen::SpecialBricks:
+      return helpSpecialBricksAnimator;
   }
   return nullptr;
 }
 
 GameObject* MainMenu46::helpTab(MenuHelpScreen screen) const {
   switch (screen) {
-    case MenuHelpScreen::Controls: return helpControlsButton;
-    case MenuHelpScreen::Scoring: return helpScoringButton;
-    case MenuHelpScreen::Powerups: return helpPowerupsButton;
-    case MenuHelpScreen::SpecialBricks: return helpSpecialBricksButton;
+    case MenuHelpScreen::Controls:
+      return helpControlsButton;
+    case MenuHelpScreen::Scoring:
+      return helpScoringButton;
+    case MenuHelpScreen::Powerups:
+      return helpPowerupsButton;
+    case MenuHelpScreen::SpecialBricks:
+      return helpSpecialBricksButton;
   }
   return nullptr;
 }

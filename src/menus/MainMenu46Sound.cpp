@@ -23,8 +23,10 @@ void MainMenu46::SetMusic() {
   PlayMenuSelectSound();
   _musicOn = !_musicOn;
   if (menuMusicSource) {
-    if (_musicOn) menuMusicSource->play();
-    else menuMusicSource->stop();
+    if (_musicOn)
+      menuMusicSource->play();
+    else
+      menuMusicSource->stop();
   }
   applySwitchLooks();
   storeSwitch(store(), kMusicKey, _musicOn);

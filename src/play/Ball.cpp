@@ -203,8 +203,13 @@ void Ball::setTrailColor(std::string_view color) {
 void Ball::setTrailColor(BrickColour colour) {
   // By BrickColour; white and black bricks keep the trail as it is.
   static constexpr std::array<std::vector<Color> Ball::*, kBrickColourCount> kTrails = {
-      &Ball::_greenColors, &Ball::_redColors, &Ball::_yellowColors, &Ball::_blueColors,
-      &Ball::_purpleColors, nullptr, nullptr,
+      &Ball::_greenColors,
+      &Ball::_redColors,
+      &Ball::_yellowColors,
+      &Ball::_blueColors,
+      &Ball::_purpleColors,
+      nullptr,
+      nullptr,
   };
   if (auto colors = kTrails[static_cast<size_t>(colour)]) applyTrailColors(this->*colors);
 }

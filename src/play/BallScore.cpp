@@ -42,8 +42,6 @@ void Ball::giveScore(Vec3 _collisionPosition, float extraMultiplier, bool isStat
   ++_scoreMultiplier;
 }
 
-void Ball::floatDigit(int32_t digit, Vec3 at) {
-  playerScript->fireUpDigit(digit, at);
-}
+void Ball::floatDigit(int32_t digit, Vec3 at) { playerScript->fireUpDigit(digit, at); }
 
 }  // namespace bb

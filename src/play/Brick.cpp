@@ -30,10 +30,10 @@ constexpr int32_t kPickupDrawRange = 250;
 
 // What turns a mover round. Blue, white and black bricks let movers pass
 // through their turn; a brick that moves sideways never turns vertically.
-constexpr std::string_view kTurnsHorizontal[] = {
-    kGreyBlockTag, kLeftWallTag, kRightWallTag, kGreenBlockTag, kRedBlockTag, kYellowBlockTag, kPurpleBlockTag};
-constexpr std::string_view kTurnsVertical[] = {
-    kGreyBlockTag, kTopWallTag, kPlayerTag, kGreenBlockTag, kRedBlockTag, kYellowBlockTag, kPurpleBlockTag};
+constexpr std::string_view kTurnsHorizontal[] = {kGreyBlockTag, kLeftWallTag,    kRightWallTag,  kGreenBlockTag,
+                                                 kRedBlockTag,  kYellowBlockTag, kPurpleBlockTag};
+constexpr std::string_view kTurnsVertical[] = {kGreyBlockTag, kTopWallTag,     kPlayerTag,     kGreenBlockTag,
+                                               kRedBlockTag,  kYellowBlockTag, kPurpleBlockTag};
 
 // A list of tags by number, interned once.
 struct TagSet {
@@ -156,11 +156,26 @@ void Brick::drawPickup(const PickupPools& pools) {
   if (services().time.frameCount % 2 != 0 || !pools.canGetBonus()) return;
   if (explodes || hasBallBonus || hasPaddlePlusBonus || hasPaddleMinusBonus) return;
   switch (services().gameplayRandom.range(0, kPickupDrawRange)) {
-    case 5: case 100: case 205: explodes = true; break;
-    case 10: case 12: case 99: hasBallBonus = true; break;
-    case 55: case 57: hasPaddlePlusBonus = true; break;
-    case 70: case 72: hasPaddleMinusBonus = true; break;
-    default: break;
+    case 5:
+    case 100:
+    case 205:
+      explodes = true;
+      break;
+    case 10:
+    case 12:
+    case 99:
+      hasBallBonus = true;
+      break;
+    case 55:
+    case 57:
+      hasPaddlePlusBonus = true;
+      break;
+    case 70:
+    case 72:
+      hasPaddleMinusBonus = true;
+      break;
+    default:
+      break;
   }
 }
 

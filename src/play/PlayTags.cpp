@@ -84,13 +84,20 @@ bool effectKindOfName(std::string_view tag, EffectKind& kind) {
 
 EffectKind burstOf(BrickColour colour) {
   switch (colour) {
-    case BrickColour::Green: return EffectKind::GreenBurst;
-    case BrickColour::Red: return EffectKind::RedBurst;
-    case BrickColour::Yellow: return EffectKind::YellowBurst;
-    case BrickColour::Blue: return EffectKind::BlueBurst;
-    case BrickColour::Purple: return EffectKind::PurpleBurst;
-    case BrickColour::Black: return EffectKind::BlackBurst;
-    case BrickColour::White: break;
+    case BrickColour::Green:
+      return EffectKind::GreenBurst;
+    case BrickColour::Red:
+      return EffectKind::RedBurst;
+    case BrickColour::Yellow:
+      return EffectKind::YellowBurst;
+    case BrickColour::Blue:
+      return EffectKind::BlueBurst;
+    case BrickColour::Purple:
+      return EffectKind::PurpleBurst;
+    case BrickColour::Black:
+      return EffectKind::BlackBurst;
+    case BrickColour::White:
+      break;
   }
   return EffectKind::WhiteBurst;
 }
@@ -104,11 +111,11 @@ int digitOfName(std::string_view tag) { return indexOf(kDigitNames, tag); }
 
 void registerGameTags() {
   registerTags({kPlayerTag, kHudTag, kBallTag, kTopWallTag, kLeftWallTag, kRightWallTag,  // there is no bottom wall
-                kGreyBlockTag});                                                           // deflects balls, never breaks
+                kGreyBlockTag});  // deflects balls, never breaks
   for (std::string_view brick : kCountableBrickTags) registerTag(brick);
   registerTags({"Bomb", "BallBonus", "PaddlePlus", "PaddleMinus",  // pickups
                 "PowerUp",                                         // the badge on a brick that holds a pickup
-                kWallHitEffect, kBallXplosionEffect});              // effects (brick bursts carry the brick tags)
+                kWallHitEffect, kBallXplosionEffect});             // effects (brick bursts carry the brick tags)
   for (std::string_view digit : kDigitNames) registerTag(digit);
 }
 

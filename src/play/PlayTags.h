@@ -27,8 +27,7 @@ inline constexpr std::string_view kBlackBlockTag = "Black Block";
 // The seven bricks that must be broken to finish a level, in the order the
 // HUD counts them.
 inline constexpr std::string_view kCountableBrickTags[] = {
-    kGreenBlockTag, kRedBlockTag,   kYellowBlockTag, kBlueBlockTag,
-    kPurpleBlockTag, kBlackBlockTag, kWhiteBlockTag,
+    kGreenBlockTag, kRedBlockTag, kYellowBlockTag, kBlueBlockTag, kPurpleBlockTag, kBlackBlockTag, kWhiteBlockTag,
 };
 bool isCountableBrickTag(std::string_view tag);
 
@@ -61,7 +60,15 @@ void registerGameTags();
 // The pooled effects by kind: the seven brick bursts (each carries its
 // brick's tag), a ball's spark on a wall or the paddle, a lost ball's burst.
 enum class EffectKind : uint8_t {
-  GreenBurst, RedBurst, BlueBurst, YellowBurst, PurpleBurst, WhiteBurst, BlackBurst, WallHit, BallXplosion,
+  GreenBurst,
+  RedBurst,
+  BlueBurst,
+  YellowBurst,
+  PurpleBurst,
+  WhiteBurst,
+  BlackBurst,
+  WallHit,
+  BallXplosion,
 };
 inline constexpr size_t kEffectKindCount = 9;
 // The kind whose effects carry `tag`; false for none.
@@ -72,8 +79,7 @@ EffectKind burstOf(BrickColour colour);
 // The floating digits carry "number0" to "number9", as do their templates.
 inline constexpr int kDigitCount = 10;
 inline constexpr std::string_view kDigitNames[kDigitCount] = {
-    "number0", "number1", "number2", "number3", "number4",
-    "number5", "number6", "number7", "number8", "number9",
+    "number0", "number1", "number2", "number3", "number4", "number5", "number6", "number7", "number8", "number9",
 };
 // The digit whose floating number carries `tag`; -1 for none.
 int digitOfTag(TagId tag);

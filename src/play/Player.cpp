@@ -15,9 +15,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "play/Ball.h"
 #include "play/FieldLinks.h"
+#include "play/FieldRules.h"
 #include "play/HudView.h"
 #include "play/LevelSession.h"
-#include "play/FieldRules.h"
 #include "play/PlayTags.h"
 
 namespace bb {
@@ -126,13 +126,23 @@ void Player::onStart() {
     logProblem("the paddle has " + std::to_string(sources.size()) + " audio sources; it needs 14");
   }
   AudioSource* Player::*const soundFields[kSoundCount] = {
-      &Player::plink1,         &Player::plink2,        &Player::plonk,
-      &Player::button,         &Player::ballDownSound, &Player::gameOverSound,
-      &Player::powerUpSound,   &Player::hiScoreSound,  &Player::explosionSound,
-      &Player::growSound,      &Player::shrinkSound,   &Player::lightSwitchSound,
-      &Player::countDownShortSound, &Player::countDownLongSound,
+      &Player::plink1,
+      &Player::plink2,
+      &Player::plonk,
+      &Player::button,
+      &Player::ballDownSound,
+      &Player::gameOverSound,
+      &Player::powerUpSound,
+      &Player::hiScoreSound,
+      &Player::explosionSound,
+      &Player::growSound,
+      &Player::shrinkSound,
+      &Player::lightSwitchSound,
+      &Player::countDownShortSound,
+      &Player::countDownLongSound,
   };
-  for (size_t i = 0; i < sources.size() && i < static_cast<size_t>(kSoundCount); ++i) this->*soundFields[i] = sources[i];
+  for (size_t i = 0; i < sources.size() && i < static_cast<size_t>(kSoundCount); ++i)
+    this->*soundFields[i] = sources[i];
 
   HudSettingsEtc = scene().findWithTag(kHudTag);
   _links = &scene().system<FieldLinks>();
@@ -224,21 +234,36 @@ void Player::clampToTravel() {
 
 AudioSource* Player::sound(int32_t i) const {
   switch (i) {
-    case 1: return plink1;
-    case 2: return plink2;
-    case 3: return plonk;
-    case 4: return button;
-    case 5: return ballDownSound;
-    case 6: return gameOverSound;
-    case 7: return powerUpSound;
-    case 8: return hiScoreSound;
-    case 9: return explosionSound;
-    case 10: return growSound;
-    case 11: return shrinkSound;
-    case 12: return lightSwitchSound;
-    case 13: return countDownShortSound;
-    case 14: return countDownLongSound;
-    default: return nullptr;
+    case 1:
+      return plink1;
+    case 2:
+      return plink2;
+    case 3:
+      return plonk;
+    case 4:
+      return button;
+    case 5:
+      return ballDownSound;
+    case 6:
+      return gameOverSound;
+    case 7:
+      return powerUpSound;
+    case 8:
+      return hiScoreSound;
+    case 9:
+      return explosionSound;
+    case 10:
+      return growSound;
+    case 11:
+      return shrinkSound;
+    case 12:
+      return lightSwitchSound;
+    case 13:
+      return countDownShortSound;
+    case 14:
+      return countDownLongSound;
+    default:
+      return nullptr;
   }
 }
 

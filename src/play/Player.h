@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "bonuses/EffectPools.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
-#include "bonuses/EffectPools.h"
 #include "platform/core/Registry.h"
 #include "play/PaddlePointer.h"
 #include "play/PlayState.h"

@@ -150,11 +150,12 @@ int storedVolume(const SettingsStore& store, const std::string& key) {
   const int32_t* value = std::get_if<int32_t>(&stored);
   if (value && *value >= 0 && *value <= kMaxVolume && *value % kVolumeStep == 0) return *value;
   const int64_t raw = value ? *value : kMaxVolume;
-  const int volume = static_cast<int>(std::clamp<int64_t>((raw + kVolumeStep / 2) / kVolumeStep * kVolumeStep, 0, kMaxVolume));
+  const int volume =
+      static_cast<int>(std::clamp<int64_t>((raw + kVolumeStep / 2) / kVolumeStep * kVolumeStep, 0, kMaxVolume));
   logProblem("settings file '" + store.path() + "': '" + key + "' holds " +
-             (value ? std::to_string(*value) : "'" + std::get<std::string>(stored) + "'") + ", not a volume from 0 to " +
-             std::to_string(kMaxVolume) + " in steps of " + std::to_string(kVolumeStep) + "; " + std::to_string(volume) +
-             " is used");
+             (value ? std::to_string(*value) : "'" + std::get<std::string>(stored) + "'") +
+             ", not a volume from 0 to " + std::to_string(kMaxVolume) + " in steps of " + std::to_string(kVolumeStep) +
+             "; " + std::to_string(volume) + " is used");
   return volume;
 }
 

@@ -1,10 +1,9 @@
-#include "app/ContentLocation.h"
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
+
+#include "app/ContentLocation.h"
 
 namespace bb {
 namespace {

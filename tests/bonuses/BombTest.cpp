@@ -91,7 +91,7 @@ TEST_P(BlastAtPulse, TakesTheColouredBricksAroundItAndNothingElse) {
   // go on from there at 1.5 times.
   EXPECT_EQ(player->getScore(), 1 + blastAwards(2, 6));
   // Each brick bursts in its colour; the bomb in a big explosion above it.
-  const std::map<std::string, int> effects = {{"Green Block", 1}, {"Black Block", 2}, {"Red Block", 1},
+  const std::map<std::string, int> effects = {{"Green Block", 1},  {"Black Block", 2}, {"Red Block", 1},
                                               {"Yellow Block", 1}, {"White Block", 1}, {"Blue Block", 1},
                                               {"Ball Xplosion", 1}};
   EXPECT_EQ(playingEffects(), effects);

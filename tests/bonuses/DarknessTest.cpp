@@ -45,7 +45,8 @@ TEST_F(DarknessTest, ALightsOutBombDarkensForFiveSecondsCountedDownOnTheHud) {
   while (!levelLight->enabled() && frameCount < 400) {
     frames(1);
     ++frameCount;
-    if (!levelLight->enabled() && (shown.empty() || shown.back() != counter().text())) shown.push_back(counter().text());
+    if (!levelLight->enabled() && (shown.empty() || shown.back() != counter().text()))
+      shown.push_back(counter().text());
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
   EXPECT_NEAR(frameCount, 300, 1);

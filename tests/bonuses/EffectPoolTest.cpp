@@ -9,13 +9,15 @@
 namespace bb::test {
 namespace {
 
-const std::vector<std::string> kEffectKinds = {"Green Block",  "Red Block",   "Blue Block", "Yellow Block",
-                                               "Purple Block", "White Block", "Black Block", "Wall Hit",
-                                               "Ball Xplosion"};
+const std::vector<std::string> kEffectKinds = {"Green Block",  "Red Block",    "Blue Block",
+                                               "Yellow Block", "Purple Block", "White Block",
+                                               "Black Block",  "Wall Hit",     "Ball Xplosion"};
 constexpr Vec3 kRest{100, 100, 100};
 
 // Every particle system of an effect, on its root and its children.
-std::vector<ParticleSystem*> systemsOf(const GameObject& effect) { return effect.getComponentsInChildren<ParticleSystem>(); }
+std::vector<ParticleSystem*> systemsOf(const GameObject& effect) {
+  return effect.getComponentsInChildren<ParticleSystem>();
+}
 bool busy(const GameObject& effect) {
   for (const ParticleSystem* p : systemsOf(effect)) {
     if (p->isPlaying()) return true;
@@ -67,12 +69,11 @@ TEST_P(EveryKind, PlaysWhereItIsAskedFor) {
   EXPECT_FALSE(busy(effect)) << kind << " still plays after 2.5 s";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind, ::testing::Range<size_t>(0, 9),
-                         [](const auto& test) {
-                           std::string name = kEffectKinds[test.param];
-                           std::erase(name, ' ');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind, ::testing::Range<size_t>(0, 9), [](const auto& test) {
+  std::string name = kEffectKinds[test.param];
+  std::erase(name, ' ');
+  return name;
+});
 
 TEST_F(EffectPoolTest, AnEighthBurstOfAColourAddsOneWhichIsReusedLikeTheOthers) {
   for (int i = 0; i < 7; ++i) player->PlayPooledParticle("Green Block", {static_cast<float>(i), 0, 0});

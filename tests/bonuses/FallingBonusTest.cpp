@@ -78,8 +78,10 @@ TEST_F(FallingBonusTest, AMissedPickupIsParkedAsSoonAsItIsBelowMinusEleven) {
   for (int i = 0; i < 60 && pickup.inUse; ++i) {
     const float before = pickup.transform().position().y;
     frames(1);
-    if (pickup.inUse) EXPECT_GE(pickup.transform().position().y, -11.f);
-    else EXPECT_LT(before, -11 + 7.5f * kDt);  // parked in the frame it crossed the line
+    if (pickup.inUse)
+      EXPECT_GE(pickup.transform().position().y, -11.f);
+    else
+      EXPECT_LT(before, -11 + 7.5f * kDt);  // parked in the frame it crossed the line
   }
   EXPECT_FALSE(pickup.inUse);
   EXPECT_TRUE(pickup.isFrozen);

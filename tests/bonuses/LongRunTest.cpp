@@ -6,11 +6,11 @@
 #include <set>
 #include <string>
 
+#include "autoplay/Autoplayer.h"
 #include "bonuses/BonusFixture.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/input/InputFrame.h"
 #include "platform/physics/Collider2D.h"
-#include "autoplay/Autoplayer.h"
 #include "platform/runtime/ContentScenes.h"
 #include "platform/runtime/Engine.h"
 
@@ -22,10 +22,10 @@ constexpr int kFrames = 20000;
 struct Watched {
   int framesRun = 0;
   int mostOut = 0;
-  int handOuts = 0;       // rises of the count
-  int blasts = 0;         // real bombs going off
+  int handOuts = 0;  // rises of the count
+  int blasts = 0;    // real bombs going off
   int lightsOuts = 0;
-  int firstDrift = -1;    // the first frame whose count was not what was out
+  int firstDrift = -1;  // the first frame whose count was not what was out
   int countAtDrift = 0;
   int outAtDrift = 0;
   int finalCount = 0;

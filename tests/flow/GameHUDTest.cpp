@@ -10,7 +10,8 @@ namespace {
 struct GameHUDTest : ::testing::Test, PlayFixture {
   std::vector<Brick*>& brickList() { return field<std::vector<Brick*>>(*hud, "_brickList"); }
   void addBricks(int n, const char* tag = "Red Block") {
-    for (int i = 0; i < n; ++i) brick(tag, {-12.f + 2.4f * static_cast<float>(i % 10), 6.f - static_cast<float>(i / 10), 0});
+    for (int i = 0; i < n; ++i)
+      brick(tag, {-12.f + 2.4f * static_cast<float>(i % 10), 6.f - static_cast<float>(i / 10), 0});
   }
   // Down in one frame, up in the next.
   void tap(Key key) {
@@ -22,7 +23,7 @@ struct GameHUDTest : ::testing::Test, PlayFixture {
 };
 
 TEST_F(GameHUDTest, TheCensusCountsColouredBricksOnly) {
-  const char* tags[] = {"Green Block", "Red Block", "Yellow Block", "Blue Block",
+  const char* tags[] = {"Green Block",  "Red Block",   "Yellow Block", "Blue Block",
                         "Purple Block", "Black Block", "White Block"};
   for (int i = 0; i < 7; ++i) brick(tags[i], {-12.f + 3.f * static_cast<float>(i), 5, 0});
   brick("Grey Block", {0, 0, 0});
@@ -155,7 +156,7 @@ TEST_F(GameHUDTest, PaddleBonusShowsTheSizeStepOutOfThree) {
     const char* text;
   };
   const Case cases[] = {
-      {2, hud->paddleBonusIncrease, true, "2 / 3"}, {3, hud->paddleBonusIncrease, true, "3 / 3"},
+      {2, hud->paddleBonusIncrease, true, "2 / 3"},  {3, hud->paddleBonusIncrease, true, "3 / 3"},
       {-2, hud->paddleBonusDecrease, true, "2 / 3"}, {-1, hud->paddleBonusDecrease, true, "1 / 3"},
       {0, hud->paddleBonusDisabled, false, nullptr},
   };

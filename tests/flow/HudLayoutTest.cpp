@@ -91,8 +91,8 @@ TEST_P(HudLayout, TheLevelCompletePopupFitsEveryVerdict) {
   struct Run {
     int32_t score, lives;
   };
-  for (Run run : {Run{1500, 5}, Run{1500, 3}, Run{750, 4}, Run{750, 3}, Run{750, 2}, Run{500, 5}, Run{500, 1},
-                  Run{100, 5}}) {
+  for (Run run :
+       {Run{1500, 5}, Run{1500, 3}, Run{750, 4}, Run{750, 3}, Run{750, 2}, Run{500, 5}, Run{500, 1}, Run{100, 5}}) {
     openLevel(1);
     pastCountDown();
     completeWith(run.score, run.lives);

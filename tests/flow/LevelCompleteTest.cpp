@@ -4,9 +4,9 @@
 #include <string>
 
 #include "flow/LevelSceneTest.h"
-#include "progress/LevelCatalogue.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/RectTransform.h"
+#include "progress/LevelCatalogue.h"
 #include "progress/ProgressKeys.h"
 
 namespace bb::test {

@@ -85,7 +85,8 @@ struct LegacyHudLayoutBase : LegacyHudFixture {
       if (d.text.empty()) continue;
       while (next < paint.texts.size() && paint.texts[next].text != d.text) ++next;
       if (next == paint.texts.size()) break;
-      EXPECT_TRUE(ScreenLayout::inside(paint.texts[next++].box, d.rect)) << '"' << d.text << "\" runs out of " << describe(d);
+      EXPECT_TRUE(ScreenLayout::inside(paint.texts[next++].box, d.rect))
+          << '"' << d.text << "\" runs out of " << describe(d);
     }
   }
   static std::string describe(const Drawn& d) {
@@ -148,13 +149,13 @@ TEST_P(LegacyCompleteLayout, TheLevelCompleteWindowWithItsMedal) {
   expectFits(legacy->gotMedal());
 }
 
-const auto kShapes = ::testing::Values(Screen{1280, 720}, Screen{1920, 1080}, Screen{720, 1280}, Screen{1080, 2400},
-                                       Screen{1024, 768});
+const auto kShapes =
+    ::testing::Values(Screen{1280, 720}, Screen{1920, 1080}, Screen{720, 1280}, Screen{1080, 2400}, Screen{1024, 768});
 std::string shapeName(Screen s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LegacyHudLayout, kShapes, [](const auto& p) { return shapeName(p.param); });
-INSTANTIATE_TEST_SUITE_P(Screens, LegacyCompleteLayout, ::testing::Combine(kShapes, ::testing::Values(1800, 900, 600, 10)),
-                         [](const auto& p) {
+INSTANTIATE_TEST_SUITE_P(Screens, LegacyCompleteLayout,
+                         ::testing::Combine(kShapes, ::testing::Values(1800, 900, 600, 10)), [](const auto& p) {
                            return shapeName(std::get<0>(p.param)) + "_score" + std::to_string(std::get<1>(p.param));
                          });
 

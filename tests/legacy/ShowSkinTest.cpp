@@ -64,7 +64,9 @@ TEST_P(ShowSkinTest, AClickFlipsThatToggleOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShowSkinTest,
                          ::testing::Values(Screen{1280, 720}, Screen{720, 1280}, Screen{1080, 2400}),
-                         [](const auto& p) { return std::to_string(p.param.width) + "x" + std::to_string(p.param.height); });
+                         [](const auto& p) {
+                           return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
+                         });
 
 }  // namespace
 }  // namespace bb::test

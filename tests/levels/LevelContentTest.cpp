@@ -114,12 +114,12 @@ TEST_F(LevelFileMistakes, NumbersOutsideWhatTheGameTakesAreRefused) {
       {"--content", kContent, "--headless", "--frames", "1", "--level-file", file.string(), "--as-level", "4"});
   const std::string printed = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 1);
-  for (const std::string problem : {
-           "/overrides/0/fields/powerupsHardLimit: expected a whole number from 0 to 1000, got 2147483647",
-           "/overrides/1/fields/powerupsHardLimit: expected a whole number from 0 to 1000, got -2147483648",
-           "/overrides/2/fields/powerupsSoftLimit: expected a whole number of at least 1, got 0",
-           "/overrides/3/fields/_levelCountDownTimer: expected a number from 0 to 3600, got 1e+30",
-           "/overrides/4/fields/playerY: expected a number from -3.4e38 to 3.4e38, got 1e+39"}) {
+  for (const std::string problem :
+       {"/overrides/0/fields/powerupsHardLimit: expected a whole number from 0 to 1000, got 2147483647",
+        "/overrides/1/fields/powerupsHardLimit: expected a whole number from 0 to 1000, got -2147483648",
+        "/overrides/2/fields/powerupsSoftLimit: expected a whole number of at least 1, got 0",
+        "/overrides/3/fields/_levelCountDownTimer: expected a number from 0 to 3600, got 1e+30",
+        "/overrides/4/fields/playerY: expected a number from -3.4e38 to 3.4e38, got 1e+39"}) {
     EXPECT_NE(printed.find(file.string() + ": " + problem), std::string::npos) << problem << "\n" << printed;
   }
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/GameClasses.h"
+#include "autoplay/Autoplayer.h"
 #include "flow/GameHUD.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/content/ContentLibrary.h"
@@ -15,7 +16,6 @@
 #include "platform/core/Time.h"
 #include "platform/input/InputFrame.h"
 #include "platform/physics/Collider2D.h"
-#include "autoplay/Autoplayer.h"
 #include "platform/runtime/ContentScenes.h"
 #include "platform/runtime/Engine.h"
 #include "platform/store/SettingsStore.h"

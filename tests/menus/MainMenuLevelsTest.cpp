@@ -40,9 +40,9 @@ TEST_F(MenuLevelsTest, LevelButtonsShowLocksAndStarsFromTheStore) {
   setMedal(20, Medal::Gold);
   openMenu();
   const Case cases[] = {
-      {1, "ui/level_button_0stars"}, {2, "ui/level_button_1star"},  {3, "ui/level_button_2stars"},
-      {4, "ui/level_button_3stars"}, {5, "ui/level_button_3stars"}, {6, "ui/level_button_2stars"},
-      {7, "ui/level_button_0stars"}, {8, "ui/level_button_locked"}, {9, "ui/level_button_locked"},
+      {1, "ui/level_button_0stars"},  {2, "ui/level_button_1star"},  {3, "ui/level_button_2stars"},
+      {4, "ui/level_button_3stars"},  {5, "ui/level_button_3stars"}, {6, "ui/level_button_2stars"},
+      {7, "ui/level_button_0stars"},  {8, "ui/level_button_locked"}, {9, "ui/level_button_locked"},
       {20, "ui/level_button_3stars"},
   };
   for (const Case& c : cases) {

@@ -37,8 +37,8 @@ TEST_F(MenuTest, OnlyTheTextOffSwitchesOff) {
     const char* stored;  // nullptr: no key
     bool on;
   };
-  for (const Case c : {Case{nullptr, true}, Case{"on", true}, Case{"", true}, Case{"OFF", true},
-                       Case{"no", true}, Case{"off", false}}) {
+  for (const Case c : {Case{nullptr, true}, Case{"on", true}, Case{"", true}, Case{"OFF", true}, Case{"no", true},
+                       Case{"off", false}}) {
     SCOPED_TRACE(c.stored ? c.stored : "(missing)");
     scene.reset();
     store.deleteAll();

@@ -91,12 +91,9 @@ TEST_F(MenuSwipeTest, InformationSwipesStopAtTheEndsAndAtLockedLevels) {
     int to;
   };
   const Case cases[] = {
-      {"right at level 1", 20, 1, +40, 1},
-      {"left at level 20", 20, 20, -40, 20},
-      {"left onto a locked level", 3, 3, -40, 3},
-      {"left onto an unlocked level", 4, 3, -40, 4},
-      {"left onto level 20", 20, 19, -40, 20},
-      {"right from a level beyond the unlocked ones", 1, 3, +40, 2},
+      {"right at level 1", 20, 1, +40, 1},        {"left at level 20", 20, 20, -40, 20},
+      {"left onto a locked level", 3, 3, -40, 3}, {"left onto an unlocked level", 4, 3, -40, 4},
+      {"left onto level 20", 20, 19, -40, 20},    {"right from a level beyond the unlocked ones", 1, 3, +40, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -15,6 +15,7 @@
 #include "platform/core/Services.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFrame.h"
+#include "platform/render/Sprite.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/render/Sprite.h"
 
 namespace bb::test {
 
@@ -117,9 +117,8 @@ class ContentSceneTest : public ::testing::Test {
 
   int soundsOf(const std::string& clip, RecordingAudioDevice::Kind kind) const {
     const auto events = audio.events();
-    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) {
-      return e.clip == clip && e.kind == kind;
-    }));
+    return static_cast<int>(
+        std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.clip == clip && e.kind == kind; }));
   }
 
   Services services;

@@ -80,7 +80,8 @@ TEST_P(MenuLayoutTest, EveryScreenFits) {
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuLayoutTest,
                          ::testing::Values(ScreenShape{"Wide", {1280, 720}}, ScreenShape{"Tall", {720, 1280}},
                                            ScreenShape{"FourByThree", {1024, 768}}, ScreenShape{"Square", {900, 900}},
-                                           ScreenShape{"TallerPhone", {1080, 2340}}, ScreenShape{"FullHd", {1920, 1080}},
+                                           ScreenShape{"TallerPhone", {1080, 2340}},
+                                           ScreenShape{"FullHd", {1920, 1080}},
                                            ScreenShape{"TallestPhone", {1080, 2400}}),
                          [](const auto& p) { return std::string(p.param.name); });
 

@@ -29,8 +29,8 @@ TEST_F(BallTest, SpeedRuleHoldsTheVerticalSpeedAndCapsTheSideways) {
     Vec2 in, out;
   };
   const Case cases[] = {
-      {{14, 3}, {10, 10}},   {{-14, -3}, {-10, -10}}, {{6, -25}, {6, -10}},
-      {{5, 0}, {5, 0}},      {{10, 0.5f}, {10, 10}},  {{-10.5f, -0.1f}, {-10, -10}},
+      {{14, 3}, {10, 10}}, {{-14, -3}, {-10, -10}}, {{6, -25}, {6, -10}},
+      {{5, 0}, {5, 0}},    {{10, 0.5f}, {10, 10}},  {{-10.5f, -0.1f}, {-10, -10}},
   };
   for (const Case& c : cases) {
     body(*ball).setVelocity(c.in);
@@ -49,7 +49,7 @@ TEST_F(BallTest, PaddleAndGreyBrickHitsPushSidewaysByWhereTheyLand) {
     float force;
   };
   const Case cases[] = {
-      {paddle, 0, 0}, {paddle, 1.75f, 20}, {paddle, -1.75f, -20}, {paddle, 0.875f, 10},
+      {paddle, 0, 0}, {paddle, 1.75f, 20},   {paddle, -1.75f, -20},   {paddle, 0.875f, 10},
       {&grey, 0, 0},  {&grey, greyEdge, 10}, {&grey, -greyEdge, -10},
   };
   for (const Case& c : cases) {

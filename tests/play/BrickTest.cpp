@@ -20,10 +20,10 @@ TEST_F(BrickTest, MoversTurnOnSomeTagsOnly) {
     bool turnsUpDown;
   };
   const Case cases[] = {
-      {"Grey Block", true, true},    {"Left Wall", true, false},    {"Right Wall", true, false},
-      {"Top Wall", false, true},     {"Player", false, true},       {"Green Block", true, true},
-      {"Red Block", true, true},     {"Yellow Block", true, true},  {"Purple Block", true, true},
-      {"Blue Block", false, false},  {"White Block", false, false}, {"Black Block", false, false},
+      {"Grey Block", true, true},   {"Left Wall", true, false},    {"Right Wall", true, false},
+      {"Top Wall", false, true},    {"Player", false, true},       {"Green Block", true, true},
+      {"Red Block", true, true},    {"Yellow Block", true, true},  {"Purple Block", true, true},
+      {"Blue Block", false, false}, {"White Block", false, false}, {"Black Block", false, false},
       {"Ball", false, false},
   };
   GameObject& sideways = brick("Red Block", {0, 2, 0}, [](Brick& b) {

@@ -185,9 +185,9 @@ struct PlayFixture {
     countDownText = hud->levelCountDownText = &child(countDown, "Digit").addComponent<Text>();
 
     paddle = &root("Paddle", "Player", {0, -kPlayerY, 0});
-    const char* clipNames[] = {"plink1",  "plink2",     "plonk",     "button",   "ball_down",
-                               "game_over", "power_up", "hi_score",  "explosion", "grow",
-                               "shrink",  "light_switch", "countdown_short", "countdown_long"};
+    const char* clipNames[] = {"plink1",    "plink2",       "plonk",           "button",        "ball_down",
+                               "game_over", "power_up",     "hi_score",        "explosion",     "grow",
+                               "shrink",    "light_switch", "countdown_short", "countdown_long"};
     for (const char* name : clipNames) {
       auto& source = paddle->addComponent<AudioSource>();
       source.setClip(clip(name));

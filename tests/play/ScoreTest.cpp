@@ -13,9 +13,7 @@ namespace {
 struct Digit {
   std::string name;
   float dx;
-  friend bool operator==(const Digit& a, const Digit& b) {
-    return a.name == b.name && std::abs(a.dx - b.dx) < 1e-5f;
-  }
+  friend bool operator==(const Digit& a, const Digit& b) { return a.name == b.name && std::abs(a.dx - b.dx) < 1e-5f; }
 };
 std::ostream& operator<<(std::ostream& out, const Digit& d) { return out << d.name << "@" << d.dx; }
 

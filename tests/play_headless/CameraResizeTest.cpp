@@ -30,7 +30,8 @@ TEST(CameraResize, TheCameraFollowsTheWindowsShapeMidLevel) {
                                    << "330 dump " << dump(330) << "\n"
                                    << "340 resize 1920 1080\n"
                                    << "341 dump " << dump(341) << "\n";
-  ASSERT_EQ(gameMain({"--content", kContent, "--headless", "--level", "1", "--input", (dir / "input.txt").string()}), 0);
+  ASSERT_EQ(gameMain({"--content", kContent, "--headless", "--level", "1", "--input", (dir / "input.txt").string()}),
+            0);
 
   struct Camera {
     bool scrolling;

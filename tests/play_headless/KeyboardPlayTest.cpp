@@ -93,7 +93,8 @@ TEST(KeysAlone, TitleToAClearedLevelOneAndBackToTheTitle) {
     const char* show;    // the first key on the popup: shows the focus on Next
     const char* toHome;  // Home is right of Next
   };
-  for (const Device& d : {Device{"keyboard", "Return", "Tab", "Right"}, Device{"gamepad", "PadA", "PadRight", "PadRight"}}) {
+  for (const Device& d :
+       {Device{"keyboard", "Return", "Tab", "Right"}, Device{"gamepad", "PadA", "PadRight", "PadRight"}}) {
     const std::string press = std::string(" key tap ") + d.press + "\n";
     // Play, level 1 (its button has the focus first), Play.
     const std::string intoLevel = "60" + press + "130" + press + "200" + press;

@@ -48,12 +48,22 @@ struct LevelRun : ::testing::Test {
 };
 
 TEST_F(LevelRun, TheFirstTwoLevelsAndTheirPartsPassTheContentCheck) {
-  const std::vector<std::string> files = {
-      "scenes/level_scaffold.json", "scenes/level1.json", "scenes/level2.json", "levels/level1.json",
-      "levels/level2.json",         "levels/legend.json", "physics.json",       "templates/ball.json",
-      "templates/green brick.json", "templates/red brick.json", "templates/yellow brick.json",
-      "templates/blue brick.json",  "templates/purple brick.json", "templates/white brick.json",
-      "templates/black brick.json", "templates/grey brick.json"};
+  const std::vector<std::string> files = {"scenes/level_scaffold.json",
+                                          "scenes/level1.json",
+                                          "scenes/level2.json",
+                                          "levels/level1.json",
+                                          "levels/level2.json",
+                                          "levels/legend.json",
+                                          "physics.json",
+                                          "templates/ball.json",
+                                          "templates/green brick.json",
+                                          "templates/red brick.json",
+                                          "templates/yellow brick.json",
+                                          "templates/blue brick.json",
+                                          "templates/purple brick.json",
+                                          "templates/white brick.json",
+                                          "templates/black brick.json",
+                                          "templates/grey brick.json"};
   for (const std::string& problem : checkAllContent(kContent)) {
     for (const std::string& file : files) EXPECT_NE(problem.rfind(file + ":", 0), 0u) << problem;
   }

@@ -38,9 +38,19 @@ struct OptionsScreen : ::testing::Test {
     for (const std::string& line : script) input << (frame += 10) << " " << line << "\n";
     input.close();
     const std::string dump = (dir / "state.json").string();
-    std::vector<std::string> args{"--content", kContent, "--headless", "--scene", "menu", "--store", store,
-                                  "--input", (dir / "input.txt").string(), "--frames", std::to_string(frame + 60),
-                                  "--dump", dump};
+    std::vector<std::string> args{"--content",
+                                  kContent,
+                                  "--headless",
+                                  "--scene",
+                                  "menu",
+                                  "--store",
+                                  store,
+                                  "--input",
+                                  (dir / "input.txt").string(),
+                                  "--frames",
+                                  std::to_string(frame + 60),
+                                  "--dump",
+                                  dump};
     args.insert(args.end(), extra.begin(), extra.end());
     EXPECT_EQ(gameMain(args), 0);
     std::ifstream in(dump);
@@ -73,7 +83,7 @@ TEST_F(OptionsScreen, VolumesStepByTenClampAreAppliedAndComeBackNextRun) {
   EXPECT_FALSE(fresh["fullscreen"]);
   EXPECT_FALSE(fresh["store"].contains("musicvolume"));
 
-  auto script = repeat(std::string("press \"") + kOptions + "MusicUp\"", 1);     // already at the top
+  auto script = repeat(std::string("press \"") + kOptions + "MusicUp\"", 1);  // already at the top
   for (auto& l : repeat(std::string("press \"") + kOptions + "MusicDown\"", 3)) script.push_back(l);
   for (auto& l : repeat(std::string("press \"") + kOptions + "SoundDown\"", 11)) script.push_back(l);  // one past 0
   const nlohmann::json changed = run(script);
@@ -139,17 +149,18 @@ TEST_F(OptionsScreen, AWindowRunGoesFullScreenFromTheOptionsAndStartsSoNextTime)
   auto window = [&](const std::string& script, int frames) {
     std::ofstream(dir / "input.txt") << script;
     const std::string dump = (dir / "state.json").string();
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + kProgram + "' --content '" +
-                                kContent + "' --scene menu --store '" + store + "' --input '" +
-                                (dir / "input.txt").string() + "' --frames " + std::to_string(frames) + " --dump '" +
-                                dump + "' >'" + (dir / "out.txt").string() + "' 2>&1";
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                                kProgram + "' --content '" + kContent + "' --scene menu --store '" + store +
+                                "' --input '" + (dir / "input.txt").string() + "' --frames " + std::to_string(frames) +
+                                " --dump '" + dump + "' >'" + (dir / "out.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::ifstream in(dump);
     return nlohmann::json::parse(in);
   };
   const nlohmann::json chosen = window(
-      "60 press \"MenuCanvas/MainButtons/View/Options\"\n100 press \"MenuCanvas/OptionsWindow/View/Fullscreen\"\n", 130);
+      "60 press \"MenuCanvas/MainButtons/View/Options\"\n100 press \"MenuCanvas/OptionsWindow/View/Fullscreen\"\n",
+      130);
   EXPECT_TRUE(chosen["fullscreen"]);
   EXPECT_EQ(chosen["store"]["fullscreen"], 1);
   EXPECT_TRUE(window("", 5)["fullscreen"]);

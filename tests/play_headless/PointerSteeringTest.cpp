@@ -60,10 +60,9 @@ struct PointerSteering : ::testing::Test {
 
 TEST_F(PointerSteering, TheMouseLeadsThePaddleAtItsOwnSpeedAndAKeyTakesItBack) {
   // x = 1000 of 1280 is 10 units right of the centre at this shape.
-  const auto s = run("1280x720",
-                     std::to_string(kServe) + " mouse move 1000 400\n" + std::to_string(kServe + 60) +
-                         " key down Left\n",
-                     {kServe, kServe + 1, kServe + 2, kServe + 59, kServe + 75});
+  const auto s = run(
+      "1280x720", std::to_string(kServe) + " mouse move 1000 400\n" + std::to_string(kServe + 60) + " key down Left\n",
+      {kServe, kServe + 1, kServe + 2, kServe + 59, kServe + 75});
   const float step = s.at(kServe + 2).x - s.at(kServe + 1).x;
   EXPECT_GT(step, 0) << "heads for the pointer";
   EXPECT_LE(step, kStickSpeed * kFrame + 1e-3f) << "no faster than the stick at full deflection";

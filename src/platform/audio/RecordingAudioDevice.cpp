@@ -31,7 +31,8 @@ void RecordingAudioDevice::play(AudioSource& source, AudioClip& clip, float volu
 
 void RecordingAudioDevice::playOneShot(AudioSource& source, AudioClip& clip, float volume, float volumeScale) {
   dropFinished();
-  _voices.push_back({&source, clip.name(), clip.length(), clock(), false, false, audioKindOf(clip), volumeScale, volume});
+  _voices.push_back(
+      {&source, clip.name(), clip.length(), clock(), false, false, audioKindOf(clip), volumeScale, volume});
   _events.push_back(event(Kind::OneShot, source, clip.name(), heard(_voices.back())));
 }
 

@@ -120,8 +120,10 @@ void checkArtAndSoundFiles(const fs::path& root, Problems& problems) {
   for (const fs::path& sound : filesUnder(root / "audio", ".ogg")) {
     const std::string file = fs::relative(sound, root).generic_string();
     std::string error;
-    if (!readClipInfo(sound.string(), &error)) problems.add(file, "/", "not a sound the game can play: " + error);
-    else if (auto problem = oggFileProblem(sound)) problems.add(file, "/", *problem);
+    if (!readClipInfo(sound.string(), &error))
+      problems.add(file, "/", "not a sound the game can play: " + error);
+    else if (auto problem = oggFileProblem(sound))
+      problems.add(file, "/", *problem);
   }
 }
 

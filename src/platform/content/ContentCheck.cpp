@@ -9,9 +9,9 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/SkinReader.h"
 #include "platform/core/Registry.h"
-#include "platform/imgui/ImguiSkin.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
+#include "platform/imgui/ImguiSkin.h"
 
 namespace bb {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Tags.h"
 #include "platform/content/ValueDecode.h"
+#include "platform/core/Tags.h"
 
 namespace bb {
 namespace {

@@ -82,7 +82,7 @@ struct SceneDef {
   std::vector<ObjectDef> objects;
   std::vector<OverrideDef> overrides;
   std::optional<PhysicsLayersDef> physics;  // the scene's own, else physics.json
-  std::shared_ptr<const LevelData> level;    // read by the game's level format
+  std::shared_ptr<const LevelData> level;   // read by the game's level format
 };
 
 }  // namespace bb

@@ -81,7 +81,8 @@ bool FieldReader::clip(const Value& name, AudioClip*& out) {
   }
   AudioClip* found = _assets.clip(name.asString());
   if (!found) {
-    _problems.add(name, "unknown sound clip \"" + name.asString() + "\" (no audio/" + name.asString() + kClipExtension + ")");
+    _problems.add(name,
+                  "unknown sound clip \"" + name.asString() + "\" (no audio/" + name.asString() + kClipExtension + ")");
     return false;
   }
   out = found;

@@ -27,7 +27,6 @@ class Problems {
   void keep(std::string line);
   std::vector<std::string> _lines;
   std::unordered_set<std::string> _seen;  // a file with thousands of problems stays fast
-
 };
 
 // "expected a number, got \"x\"", the most common message.

@@ -24,8 +24,7 @@ Value& Value::operator=(const Value& other) {
   return *this;
 }
 
-std::shared_ptr<ValueDocument> Value::standalone(Type type, std::shared_ptr<const std::string> file,
-                                                std::string path) {
+std::shared_ptr<ValueDocument> Value::standalone(Type type, std::shared_ptr<const std::string> file, std::string path) {
   auto document = std::make_shared<ValueDocument>(std::move(file), std::move(path));
   document->add(type);
   if (type == Type::Array || type == Type::Object) document->close();

@@ -168,8 +168,8 @@ bool checkRange(const Value& v, const FieldRange& range, bool whole, Problems& p
     return std::string(buffer);
   };
   const std::string kind = whole ? "a whole number" : "a number";
-  const std::string span = range.bounded() ? " from " + text(range.min) + " to " + text(range.max)
-                                           : " of at least " + text(range.min);
+  const std::string span =
+      range.bounded() ? " from " + text(range.min) + " to " + text(range.max) : " of at least " + text(range.min);
   problems.add(v, expected(kind + span, v));
   return false;
 }

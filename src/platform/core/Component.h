@@ -80,8 +80,8 @@ class Component {
   GameObject* _owner = nullptr;
   TypeId _type = 0;
   uint8_t _hooks = kAllHooks;
-  bool _listed = false;   // in the scene's hook lists
-  uint64_t _order = 0;    // place in the scene's hook order: object, then component
+  bool _listed = false;  // in the scene's hook lists
+  uint64_t _order = 0;   // place in the scene's hook order: object, then component
 };
 
 // A hook counts as overridden unless T's is plainly Component's own; one

@@ -25,13 +25,28 @@ class AudioClip;
 // What a registered field holds. The content loader sets scene-set fields
 // by kind, and the state dump prints every field by kind.
 enum class FieldKind {
-  Bool, Int, Float, String, Vec2, Vec3, Color,
-  IntList, FloatList, StringList, ColorList,
-  Sprite, SpriteList, AudioClip, AudioClipList,
-  Object, ObjectList, Transform,
-  Component, ComponentList,  // a pointer (or list of pointers) to a component of one type
-  Enum,                      // an enum stored as int32, with its value names
-  Custom,                    // a platform part's setting of a shape of its own, read by the content layer
+  Bool,
+  Int,
+  Float,
+  String,
+  Vec2,
+  Vec3,
+  Color,
+  IntList,
+  FloatList,
+  StringList,
+  ColorList,
+  Sprite,
+  SpriteList,
+  AudioClip,
+  AudioClipList,
+  Object,
+  ObjectList,
+  Transform,
+  Component,
+  ComponentList,  // a pointer (or list of pointers) to a component of one type
+  Enum,           // an enum stored as int32, with its value names
+  Custom,         // a platform part's setting of a shape of its own, read by the content layer
 };
 
 struct FieldDesc {
@@ -55,9 +70,9 @@ struct FieldDesc {
 
 struct MethodDesc {
   std::string name;
-  std::function<void(Behaviour&)> call;            // no argument
+  std::function<void(Behaviour&)> call;              // no argument
   std::function<void(Behaviour&, int)> callWithInt;  // one integer argument (button bindings)
-  std::function<Routine(Behaviour&)> makeRoutine;  // routines started by name
+  std::function<Routine(Behaviour&)> makeRoutine;    // routines started by name
   bool takesInt() const { return static_cast<bool>(callWithInt); }
 };
 
@@ -82,7 +97,8 @@ struct ClassInfo {
 
 namespace detail {
 // std::vector<C*> with C a component type.
-template <class T> struct ComponentList : std::false_type {};
+template <class T>
+struct ComponentList : std::false_type {};
 template <class C>
 struct ComponentList<std::vector<C*>> : std::bool_constant<std::is_base_of_v<Component, C>> {
   using Element = C;
@@ -90,9 +106,13 @@ struct ComponentList<std::vector<C*>> : std::bool_constant<std::is_base_of_v<Com
 
 // The kinds that need no more than the field's type; Sprite and AudioClip
 // stay incomplete here, so they are matched before any component test.
-template <class F> struct Plain : std::false_type {};
-#define BB_PLAIN_FIELD(Type, Kind) \
-  template <> struct Plain<Type> : std::true_type { static constexpr FieldKind kind = FieldKind::Kind; };
+template <class F>
+struct Plain : std::false_type {};
+#define BB_PLAIN_FIELD(Type, Kind)                     \
+  template <>                                          \
+  struct Plain<Type> : std::true_type {                \
+    static constexpr FieldKind kind = FieldKind::Kind; \
+  };
 BB_PLAIN_FIELD(bool, Bool)
 BB_PLAIN_FIELD(int32_t, Int)
 BB_PLAIN_FIELD(float, Float)
@@ -113,8 +133,10 @@ BB_PLAIN_FIELD(std::vector<GameObject*>, ObjectList)
 BB_PLAIN_FIELD(Transform*, Transform)
 #undef BB_PLAIN_FIELD
 
-template <class F> struct ComponentPointer : std::false_type {};
-template <class C> struct ComponentPointer<C*> : std::bool_constant<std::is_base_of_v<Component, C>> {};
+template <class F>
+struct ComponentPointer : std::false_type {};
+template <class C>
+struct ComponentPointer<C*> : std::bool_constant<std::is_base_of_v<Component, C>> {};
 }  // namespace detail
 
 // Registration of one class: its fields under their names, in declaration

@@ -65,7 +65,8 @@ std::vector<GameObject*> Scene::findAllWithTag(TagId tag) const {
 }
 
 std::vector<Component*>::iterator Scene::placeOf(std::vector<Component*>& list, uint64_t order) {
-  return std::lower_bound(list.begin(), list.end(), order, [](const Component* c, uint64_t o) { return c->_order < o; });
+  return std::lower_bound(list.begin(), list.end(), order,
+                          [](const Component* c, uint64_t o) { return c->_order < o; });
 }
 
 void Scene::list(Component& component) {

@@ -9,8 +9,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
-#include "platform/core/Scheduler.h"
 #include "platform/core/SceneSystem.h"
+#include "platform/core/Scheduler.h"
 #include "platform/core/TagIds.h"
 
 namespace bb {

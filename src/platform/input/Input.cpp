@@ -26,7 +26,8 @@ KeyAxis horizontalKeys() {
 Input::Input() {
   _axes.push_back({"LeftStickHorizontal", horizontalKeys(), true});
   _axes.push_back({"Horizontal", horizontalKeys(), true});
-  _axes.push_back({"Vertical", KeyAxis({Key::Down, Key::S, Key::PadDown}, {Key::Up, Key::W, Key::PadUp}, kKeyTuning), false});
+  _axes.push_back(
+      {"Vertical", KeyAxis({Key::Down, Key::S, Key::PadDown}, {Key::Up, Key::W, Key::PadUp}, kKeyTuning), false});
 }
 
 template <size_t N>

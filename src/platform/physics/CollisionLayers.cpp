@@ -10,7 +10,8 @@ CollisionLayers::CollisionLayers() : _names{std::string(kDefault)} { _masks.fill
 
 bool CollisionLayers::set(std::vector<std::string> names,
                           const std::vector<std::pair<std::string, std::string>>& pairsThatDoNotCollide) {
-  if (std::find(names.begin(), names.end(), kDefault) == names.end()) names.insert(names.begin(), std::string(kDefault));
+  if (std::find(names.begin(), names.end(), kDefault) == names.end())
+    names.insert(names.begin(), std::string(kDefault));
   if (names.size() > kMaxLayers) {
     logProblem("physics layers: " + std::to_string(names.size()) + " layers, at most " + std::to_string(kMaxLayers));
     return false;

@@ -21,7 +21,8 @@ class CollisionLayers {
   // Replaces the layers. "Default" is added first when `names` leaves it out.
   // Returns false and keeps the old layers (after logging why) when there are
   // too many names, a name repeats, or a pair names an unknown layer.
-  bool set(std::vector<std::string> names, const std::vector<std::pair<std::string, std::string>>& pairsThatDoNotCollide);
+  bool set(std::vector<std::string> names,
+           const std::vector<std::pair<std::string, std::string>>& pairsThatDoNotCollide);
 
   // -1 for a name that is not a layer.
   int indexOf(std::string_view name) const;

@@ -32,10 +32,15 @@ void dispatchContacts(const std::vector<BeganContact>& batch) {
       deliver(b, [&](Component& c) { c.onTriggerEnter(a); });
       continue;
     }
-    const Contact2D forA{&a, &b, &b.gameObject(), event.points, event.pointCount,
-                         event.normal * -1.f, event.velocityA - event.velocityB};
-    const Contact2D forB{&b, &a, &a.gameObject(), event.points, event.pointCount,
-                         event.normal, event.velocityB - event.velocityA};
+    const Contact2D forA{&a,
+                         &b,
+                         &b.gameObject(),
+                         event.points,
+                         event.pointCount,
+                         event.normal * -1.f,
+                         event.velocityA - event.velocityB};
+    const Contact2D forB{
+        &b, &a, &a.gameObject(), event.points, event.pointCount, event.normal, event.velocityB - event.velocityA};
     deliver(a, [&](Component& c) { c.onContactBegin(forA); });
     deliver(b, [&](Component& c) { c.onContactBegin(forB); });
   }

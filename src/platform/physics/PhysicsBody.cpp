@@ -31,10 +31,12 @@ Vec2 scaleOf(const GameObject& object) {
 // something gives them a velocity.
 b2BodyType toB2(BodyType type, Vec2 velocity, float angularVelocity) {
   switch (type) {
-    case BodyType::Dynamic: return b2_dynamicBody;
+    case BodyType::Dynamic:
+      return b2_dynamicBody;
     case BodyType::Kinematic:
       return velocity == Vec2{} && angularVelocity == 0 ? b2_staticBody : b2_kinematicBody;
-    case BodyType::Static: break;
+    case BodyType::Static:
+      break;
   }
   return b2_staticBody;
 }
@@ -69,8 +71,7 @@ class Waker : public b2QueryCallback {
 
 }  // namespace
 
-PhysicsBody::PhysicsBody(PhysicsWorld& world, b2World& b2world, GameObject& object)
-    : _world(&world), _object(&object) {
+PhysicsBody::PhysicsBody(PhysicsWorld& world, b2World& b2world, GameObject& object) : _world(&world), _object(&object) {
   const Transform& t = object.transform();
   _revision = t.revision();
   _scale = scaleOf(object);

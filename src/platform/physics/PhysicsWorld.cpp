@@ -15,9 +15,7 @@ namespace {
 
 Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 
-Collider2D& colliderOf(b2Fixture& fixture) {
-  return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
-}
+Collider2D& colliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer); }
 
 // Notes what began during the step; nothing may change the world from here.
 class ContactRecorder : public b2ContactListener {

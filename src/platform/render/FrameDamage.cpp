@@ -22,8 +22,7 @@ FrameDamage::FrameDamage(const Frame& shown, const Frame& next, Screen screen)
   size_t head = 0;
   while (head < a.size() && head < b.size() && same(head, head)) ++head;
   size_t tail = 0;
-  while (tail < a.size() - head && tail < b.size() - head &&
-         same(a.size() - 1 - tail, b.size() - 1 - tail)) {
+  while (tail < a.size() - head && tail < b.size() - head && same(a.size() - 1 - tail, b.size() - 1 - tail)) {
     ++tail;
   }
   const size_t aEnd = a.size() - tail, bEnd = b.size() - tail;
@@ -81,12 +80,14 @@ std::vector<Rect> FrameDamage::rects() const {
         continue;
       }
       const int start = x;
-      while (x < _columns && _tiles[static_cast<size_t>(y) * static_cast<size_t>(_columns) + static_cast<size_t>(x)]) ++x;
+      while (x < _columns && _tiles[static_cast<size_t>(y) * static_cast<size_t>(_columns) + static_cast<size_t>(x)])
+        ++x;
       row.push_back({start, x, y, y + 1});
     }
     std::vector<Run> still;
     for (Run& run : row) {
-      auto above = std::find_if(open.begin(), open.end(), [&](const Run& o) { return o.x0 == run.x0 && o.x1 == run.x1; });
+      auto above =
+          std::find_if(open.begin(), open.end(), [&](const Run& o) { return o.x0 == run.x0 && o.x1 == run.x1; });
       if (above != open.end()) {
         run.y0 = above->y0;
         open.erase(above);

@@ -187,7 +187,8 @@ void FrameRecorder::keepBeneathVeil(std::vector<RecordedCommand>& commands, Scre
   if (!veil) return;
   const std::optional<size_t> shownVeil = findVeil(_shown, _shownCommands, screen);
   if (!shownVeil || !sameCommand(_shown, _shownCommands[*shownVeil], _frame, commands[*veil])) return;
-  std::vector<std::byte> kept(_shown.begin(), _shown.begin() + static_cast<ptrdiff_t>(_shownCommands[*shownVeil].begin));
+  std::vector<std::byte> kept(_shown.begin(),
+                              _shown.begin() + static_cast<ptrdiff_t>(_shownCommands[*shownVeil].begin));
   kept.insert(kept.end(), _frame.begin() + static_cast<ptrdiff_t>(commands[*veil].begin), _frame.end());
   _frame.swap(kept);
   commands = listCommands(_frame, screen, _target);

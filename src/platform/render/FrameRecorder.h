@@ -84,8 +84,8 @@ class FrameRecorder final : public RenderBackend {
   std::vector<RecordedCommand> _shownCommands;
   std::vector<DamagePiece> _shownPieces;
   Screen _shownScreen{0, 0};
-  size_t _replayed = 0;           // bytes of _frame already drawn on the target
-  bool _stale = true;             // nothing is on screen yet
+  size_t _replayed = 0;  // bytes of _frame already drawn on the target
+  bool _stale = true;    // nothing is on screen yet
   uint64_t _drawn = 0;
   uint64_t _skipped = 0;
   uint64_t _partial = 0;

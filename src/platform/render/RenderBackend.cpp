@@ -13,7 +13,8 @@ void RenderBackend::drawNineSlice(const Sprite& sprite, Rect dest, const SpriteB
   const TextureId tex = texture(sprite);
   const float pw = static_cast<float>(sprite.pixelWidth()), ph = static_cast<float>(sprite.pixelHeight());
   if (!tex || dest.w <= 0 || dest.h <= 0 || pw <= 0 || ph <= 0) return;
-  float l = b.left * borderScale.x, r = b.right * borderScale.x, t = b.top * borderScale.y, bo = b.bottom * borderScale.y;
+  float l = b.left * borderScale.x, r = b.right * borderScale.x, t = b.top * borderScale.y,
+        bo = b.bottom * borderScale.y;
   // Corners that would overlap shrink together.
   if (l + r > dest.w) {
     const float k = dest.w / (l + r);

@@ -18,8 +18,7 @@
 
 namespace bb {
 
-Engine::Engine(SceneSource& scenes, Assets& assets, SettingsStore& store, uint64_t seed)
-    : _scenes(&scenes) {
+Engine::Engine(SceneSource& scenes, Assets& assets, SettingsStore& store, uint64_t seed) : _scenes(&scenes) {
   _services.input = &_input;
   _services.store = &store;
   _services.assets = &assets;

@@ -9,8 +9,8 @@
 #include "platform/runtime/InputRecorder.h"
 #include "platform/runtime/InputScript.h"
 #include "platform/runtime/Options.h"
-#include "platform/runtime/ScriptedApp.h"
 #include "platform/runtime/Screenshot.h"
+#include "platform/runtime/ScriptedApp.h"
 #include "platform/runtime/SoundLog.h"
 
 namespace bb {

@@ -47,15 +47,15 @@ void InputRecorder::frame(int64_t frame, float dt, const InputFrame& raw, const 
     line(frame, std::string("mouse ") + (b.down ? "down " : "up ") + at(b.position));
     lastButtonAt = b.position;
   }
-  if (raw.mousePosition && (!lastButtonAt || lastButtonAt->x != raw.mousePosition->x ||
-                            lastButtonAt->y != raw.mousePosition->y)) {
+  if (raw.mousePosition &&
+      (!lastButtonAt || lastButtonAt->x != raw.mousePosition->x || lastButtonAt->y != raw.mousePosition->y)) {
     line(frame, "mouse move " + at(*raw.mousePosition));
   }
   for (const InputFrame::TouchEvent& t : raw.touches) {
     const int finger = fingerNumber(t.fingerId);
     const char* kind = t.kind == InputFrame::TouchKind::Down   ? "down"
                        : t.kind == InputFrame::TouchKind::Move ? "move"
-                                                                : "up";
+                                                               : "up";
     line(frame, "touch " + std::to_string(finger) + " " + kind + " " + at(t.position));
     if (t.kind == InputFrame::TouchKind::Up || t.kind == InputFrame::TouchKind::Cancel) _fingers.erase(t.fingerId);
   }

@@ -75,16 +75,34 @@ namespace {
 const std::map<std::string, Key>& keyNames() {
   static const std::map<std::string, Key> names = [] {
     std::map<std::string, Key> m{
-        {"Escape", Key::Escape}, {"Back", Key::Back},   {"Return", Key::Return}, {"Enter", Key::Return},
-        {"Space", Key::Space},   {"Left", Key::Left},   {"Right", Key::Right},   {"Up", Key::Up},
-        {"Down", Key::Down},     {"Tab", Key::Tab},     {"Backspace", Key::Backspace},
-        {"LeftShift", Key::LeftShift}, {"RightShift", Key::RightShift},
-        {"LeftControl", Key::LeftControl}, {"RightControl", Key::RightControl},
-        {"PadA", Key::PadA}, {"PadB", Key::PadB}, {"PadX", Key::PadX}, {"PadY", Key::PadY},
-        {"PadStart", Key::PadStart}, {"PadSelect", Key::PadSelect}, {"PadUp", Key::PadUp},
-        {"PadDown", Key::PadDown}, {"PadLeft", Key::PadLeft}, {"PadRight", Key::PadRight},
+        {"Escape", Key::Escape},
+        {"Back", Key::Back},
+        {"Return", Key::Return},
+        {"Enter", Key::Return},
+        {"Space", Key::Space},
+        {"Left", Key::Left},
+        {"Right", Key::Right},
+        {"Up", Key::Up},
+        {"Down", Key::Down},
+        {"Tab", Key::Tab},
+        {"Backspace", Key::Backspace},
+        {"LeftShift", Key::LeftShift},
+        {"RightShift", Key::RightShift},
+        {"LeftControl", Key::LeftControl},
+        {"RightControl", Key::RightControl},
+        {"PadA", Key::PadA},
+        {"PadB", Key::PadB},
+        {"PadX", Key::PadX},
+        {"PadY", Key::PadY},
+        {"PadStart", Key::PadStart},
+        {"PadSelect", Key::PadSelect},
+        {"PadUp", Key::PadUp},
+        {"PadDown", Key::PadDown},
+        {"PadLeft", Key::PadLeft},
+        {"PadRight", Key::PadRight},
     };
-    for (int i = 0; i < 26; ++i) m[std::string(1, static_cast<char>('A' + i))] = static_cast<Key>(static_cast<int>(Key::A) + i);
+    for (int i = 0; i < 26; ++i)
+      m[std::string(1, static_cast<char>('A' + i))] = static_cast<Key>(static_cast<int>(Key::A) + i);
     for (int i = 0; i < 10; ++i) m[std::to_string(i)] = static_cast<Key>(static_cast<int>(Key::Num0) + i);
     for (int i = 0; i < 12; ++i) m["F" + std::to_string(i + 1)] = static_cast<Key>(static_cast<int>(Key::F1) + i);
     return m;
@@ -145,8 +163,8 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
     c.line = lineNumber;
     const std::string& when = w[0];
     const bool inSeconds = when.ends_with("s");
-    const std::string outOfRange = (inSeconds ? "time" : "frame") + std::string(" out of range (") +
-                                   limitsText() + "): '" + when + "'";
+    const std::string outOfRange =
+        (inSeconds ? "time" : "frame") + std::string(" out of range (") + limitsText() + "): '" + when + "'";
     if (inSeconds) {
       double seconds = 0;
       const NumberRead read = readNumber(when.substr(0, when.size() - 1), 0.0, kMaxSeconds, seconds);
@@ -175,7 +193,8 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
       if (auto u = args(2, "key down|up|tap NAME"); !u.empty()) return fail("usage: " + u);
       const auto key = keyFromName(w[3]);
       if (!key) return fail("unknown key '" + w[3] + "'");
-      if (w[2] != "down" && w[2] != "up" && w[2] != "tap") return fail("key: expected down, up or tap, got '" + w[2] + "'");
+      if (w[2] != "down" && w[2] != "up" && w[2] != "tap")
+        return fail("key: expected down, up or tap, got '" + w[2] + "'");
       c.kind = Command::Kind::Key;
       c.key = *key;
       c.down = w[2] != "up";
@@ -193,10 +212,14 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
       if (auto u = args(4, "touch FINGER down|move|up X Y"); !u.empty()) return fail("usage: " + u);
       if (!numberIn<int64_t>(w[2], 0, kMaxFinger, c.finger))
         return fail("expected a finger number from 0 to " + std::to_string(kMaxFinger) + ", got '" + w[2] + "'");
-      if (w[3] == "down") c.touchKind = InputFrame::TouchKind::Down;
-      else if (w[3] == "move") c.touchKind = InputFrame::TouchKind::Move;
-      else if (w[3] == "up") c.touchKind = InputFrame::TouchKind::Up;
-      else return fail("touch: expected down, move or up, got '" + w[3] + "'");
+      if (w[3] == "down")
+        c.touchKind = InputFrame::TouchKind::Down;
+      else if (w[3] == "move")
+        c.touchKind = InputFrame::TouchKind::Move;
+      else if (w[3] == "up")
+        c.touchKind = InputFrame::TouchKind::Up;
+      else
+        return fail("touch: expected down, move or up, got '" + w[3] + "'");
       if (!position(4, c.position)) return fail(pixelsUsage);
       c.kind = Command::Kind::Touch;
     } else if (cmd == "focus") {
@@ -230,7 +253,8 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
       if (w.size() != 3) return fail("usage: " + cmd + " FILE");
       c.kind = cmd == "dump" ? Command::Kind::Dump : Command::Kind::Screenshot;
       c.name = w[2];
-      if (c.kind == Command::Kind::Screenshot && !c.name.ends_with(".png")) return fail("screenshot: the file must end in .png");
+      if (c.kind == Command::Kind::Screenshot && !c.name.ends_with(".png"))
+        return fail("screenshot: the file must end in .png");
     } else if (cmd == "quit") {
       if (w.size() != 2) return fail("usage: quit");
       c.kind = Command::Kind::Quit;

@@ -30,12 +30,18 @@ class InputScript {
 
   struct Command {
     enum class Kind {
-      Key, Mouse, Touch, Focus,  // raw input for the frame
-      Resize,                    // the window takes a new size
-      FrameTime,                 // this frame lasts `value` seconds (recordings)
-      Axis, AxisOff,             // an override of a named axis
-      Press,                     // click a UI element by its path
-      Screenshot, Dump, Quit,    // driver actions after the frame
+      Key,
+      Mouse,
+      Touch,
+      Focus,      // raw input for the frame
+      Resize,     // the window takes a new size
+      FrameTime,  // this frame lasts `value` seconds (recordings)
+      Axis,
+      AxisOff,  // an override of a named axis
+      Press,    // click a UI element by its path
+      Screenshot,
+      Dump,
+      Quit,  // driver actions after the frame
     };
     Kind kind;
     int64_t frame = 0;
@@ -43,14 +49,14 @@ class InputScript {
     // Key: key + down; Mouse: down/up/move at position; Touch: finger + kind.
     Key key = Key::Unknown;
     bool down = true;
-    bool tap = false;  // key tap / click: down now, up on the next frame
+    bool tap = false;         // key tap / click: down now, up on the next frame
     std::string mouseAction;  // "down", "up", "move"
     Vec2 position;
     int64_t finger = 0;
     InputFrame::TouchKind touchKind = InputFrame::TouchKind::Down;
     bool focusLost = false;
     int64_t width = 0, height = 0;  // Resize
-    std::string name;  // axis name, element path or file
+    std::string name;               // axis name, element path or file
     float value = 0;
   };
 

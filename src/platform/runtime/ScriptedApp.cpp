@@ -30,7 +30,9 @@ void apply(const InputScript::Command& c, InputFrame& now, InputFrame& next, Eng
       if (c.mouseAction != "move") now.mouseButtons.push_back({MouseButton::Left, c.mouseAction == "down", c.position});
       if (c.tap) next.mouseButtons.push_back({MouseButton::Left, false, c.position});
       break;
-    case Kind::Touch: now.touch(c.finger, c.touchKind, c.position); break;
+    case Kind::Touch:
+      now.touch(c.finger, c.touchKind, c.position);
+      break;
     case Kind::Focus:
       now.window.push_back(c.focusLost ? InputFrame::WindowEvent::FocusLost : InputFrame::WindowEvent::FocusGained);
       break;
@@ -41,9 +43,14 @@ void apply(const InputScript::Command& c, InputFrame& now, InputFrame& next, Eng
       now.resizedTo = size;
       break;
     }
-    case Kind::Axis: engine.input().setAxisOverride(c.name, c.value); break;
-    case Kind::AxisOff: engine.input().clearAxisOverride(c.name); break;
-    default: break;
+    case Kind::Axis:
+      engine.input().setAxisOverride(c.name, c.value);
+      break;
+    case Kind::AxisOff:
+      engine.input().clearAxisOverride(c.name);
+      break;
+    default:
+      break;
   }
 }
 
@@ -81,7 +88,8 @@ void ScriptedApp::frame(const InputFrame& input, float realDelta) {
         if (pressUiElement(*_engine, c->name)) {
           if (_parts.recorder) _parts.recorder->press(_frame, c->name);
         } else {
-          logProblem("input script line " + std::to_string(c->line) + ": no shown UI element '" + c->name + "' to press");
+          logProblem("input script line " + std::to_string(c->line) + ": no shown UI element '" + c->name +
+                     "' to press");
           _ok = false;
         }
       } else if (c->kind == Kind::Resize) {

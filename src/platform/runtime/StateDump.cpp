@@ -27,16 +27,26 @@ Json componentRef(const Component* c) { return c ? Json(objectPath(c->gameObject
 Json fieldValue(const FieldDesc& field, Component& owner) {
   void* slot = field.address(owner);
   switch (field.kind) {
-    case FieldKind::Bool: return *static_cast<bool*>(slot);
-    case FieldKind::Int: return *static_cast<int32_t*>(slot);
-    case FieldKind::Float: return *static_cast<float*>(slot);
-    case FieldKind::String: return *static_cast<std::string*>(slot);
-    case FieldKind::Vec2: return vec(*static_cast<Vec2*>(slot));
-    case FieldKind::Vec3: return vec(*static_cast<Vec3*>(slot));
-    case FieldKind::Color: return color(*static_cast<Color*>(slot));
-    case FieldKind::IntList: return *static_cast<std::vector<int32_t>*>(slot);
-    case FieldKind::FloatList: return *static_cast<std::vector<float>*>(slot);
-    case FieldKind::StringList: return *static_cast<std::vector<std::string>*>(slot);
+    case FieldKind::Bool:
+      return *static_cast<bool*>(slot);
+    case FieldKind::Int:
+      return *static_cast<int32_t*>(slot);
+    case FieldKind::Float:
+      return *static_cast<float*>(slot);
+    case FieldKind::String:
+      return *static_cast<std::string*>(slot);
+    case FieldKind::Vec2:
+      return vec(*static_cast<Vec2*>(slot));
+    case FieldKind::Vec3:
+      return vec(*static_cast<Vec3*>(slot));
+    case FieldKind::Color:
+      return color(*static_cast<Color*>(slot));
+    case FieldKind::IntList:
+      return *static_cast<std::vector<int32_t>*>(slot);
+    case FieldKind::FloatList:
+      return *static_cast<std::vector<float>*>(slot);
+    case FieldKind::StringList:
+      return *static_cast<std::vector<std::string>*>(slot);
     case FieldKind::ColorList: {
       Json list = Json::array();
       for (const Color& c : *static_cast<std::vector<Color>*>(slot)) list.push_back(color(c));
@@ -57,7 +67,8 @@ Json fieldValue(const FieldDesc& field, Component& owner) {
     }
     case FieldKind::AudioClipList: {
       Json list = Json::array();
-      for (const AudioClip* c : *static_cast<std::vector<AudioClip*>*>(slot)) list.push_back(c ? Json(c->name()) : Json());
+      for (const AudioClip* c : *static_cast<std::vector<AudioClip*>*>(slot))
+        list.push_back(c ? Json(c->name()) : Json());
       return list;
     }
     case FieldKind::Object: {
@@ -66,7 +77,8 @@ Json fieldValue(const FieldDesc& field, Component& owner) {
     }
     case FieldKind::ObjectList: {
       Json list = Json::array();
-      for (const GameObject* o : *static_cast<std::vector<GameObject*>*>(slot)) list.push_back(o ? Json(objectPath(*o)) : Json());
+      for (const GameObject* o : *static_cast<std::vector<GameObject*>*>(slot))
+        list.push_back(o ? Json(objectPath(*o)) : Json());
       return list;
     }
     case FieldKind::Transform: {
@@ -161,7 +173,8 @@ std::string stateDumpJson(Engine& engine, const std::vector<PlayedSound>& sounds
   }
   Json played = Json::array();
   for (const PlayedSound& s : sounds) {
-    played.push_back({{"frame", s.frame}, {"kind", s.kind}, {"clip", s.clip}, {"object", s.object}, {"source", s.source}});
+    played.push_back(
+        {{"frame", s.frame}, {"kind", s.kind}, {"clip", s.clip}, {"object", s.object}, {"source", s.source}});
   }
   root["sounds"] = std::move(played);
   Json waits = Json::array();

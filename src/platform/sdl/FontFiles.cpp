@@ -13,7 +13,6 @@ struct PatternFree {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternFree>;
 
-
 const FcChar8* text(const std::string& s) { return reinterpret_cast<const FcChar8*>(s.c_str()); }
 std::string text(const FcChar8* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
 

@@ -101,7 +101,7 @@ class SdlMixerAudioDevice : public AudioDevice {
   std::vector<Channel> _channels;
   Mix_Music* _music = nullptr;  // kept until the next stream starts, or stopped
   const AudioSource* _musicSource = nullptr;
-  float _musicVolume = 1;  // the streaming source's volume
+  float _musicVolume = 1;              // the streaming source's volume
   std::array<float, 2> _master{1, 1};  // by AudioKind
 };
 

@@ -229,7 +229,8 @@ void SdlRenderBackend::present() {
   SDL_RenderSetClipRect(_renderer, nullptr);
   const bool read = SDL_RenderReadPixels(_renderer, &row, SDL_PIXELFORMAT_RGBA32, before.data(), size.width * 4) == 0;
   SDL_RenderPresent(_renderer);
-  const bool kept = read && SDL_RenderReadPixels(_renderer, &row, SDL_PIXELFORMAT_RGBA32, after.data(), size.width * 4) == 0 &&
+  const bool kept = read &&
+                    SDL_RenderReadPixels(_renderer, &row, SDL_PIXELFORMAT_RGBA32, after.data(), size.width * 4) == 0 &&
                     before == after;
   if (!kept) {
     _keeping = Keeping::Texture;

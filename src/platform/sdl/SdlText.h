@@ -67,8 +67,8 @@ class SdlTextCache {
   std::list<Cached> _lru;  // most recent first
   std::unordered_map<std::string, std::list<Cached>::iterator> _entries;
   std::map<std::tuple<int, int, int>, TTF_Font*> _fonts;  // (face, pixel size, outline)
-  std::unique_ptr<FontFinder> _fontFinder;                 // made on the first lookup
-  std::map<int, FontFile> _files;                          // by face, looked up once
+  std::unique_ptr<FontFinder> _fontFinder;                // made on the first lookup
+  std::map<int, FontFile> _files;                         // by face, looked up once
   bool _reportedMissing = false;
 };
 

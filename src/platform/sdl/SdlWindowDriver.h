@@ -10,8 +10,8 @@ struct WindowDriverOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
-  int fps = 60;  // frame cap when vsync is missing or the display is faster
-  int64_t frames = -1;  // stop after this many frames (-1: run until the game quits)
+  int fps = 60;          // frame cap when vsync is missing or the display is faster
+  int64_t frames = -1;   // stop after this many frames (-1: run until the game quits)
   std::string title;     // the window's title
   std::string iconPath;  // PNG of the window's icon ("" for the system's default)
 };

@@ -91,8 +91,7 @@ bool SettingsStore::save() {
       return false;
     }
     if (std::optional<std::string> failure = _file->write(_wipePending, _changed, _values)) {
-      logProblem("cannot save settings to '" + _path + "' (" + *failure +
-                 "); the changes are kept for the next save");
+      logProblem("cannot save settings to '" + _path + "' (" + *failure + "); the changes are kept for the next save");
       _lastSaveFailed = true;
       return false;
     }

@@ -53,11 +53,16 @@ std::optional<std::string> StoreFile::peek(const std::string& path, StoreValues&
   const StorePathCheck check = inspectStorePath(path);
   switch (check.kind) {
     case StorePathKind::Missing:
-    case StorePathKind::Empty: return std::nullopt;
-    case StorePathKind::Database: break;
-    case StorePathKind::NotAFile: return "it is " + check.what + ", not a settings file";
-    case StorePathKind::OtherFile: return "not a settings file (" + check.what + ")";
-    case StorePathKind::Unreachable: return check.what;
+    case StorePathKind::Empty:
+      return std::nullopt;
+    case StorePathKind::Database:
+      break;
+    case StorePathKind::NotAFile:
+      return "it is " + check.what + ", not a settings file";
+    case StorePathKind::OtherFile:
+      return "not a settings file (" + check.what + ")";
+    case StorePathKind::Unreachable:
+      return check.what;
   }
   StoreFile file(path);
   const Problem problem = file.attachReadOnly(loaded);

@@ -1,12 +1,11 @@
 // StoreFile::open: what opening a store file does with each thing it can
 // find there. Only proof of damage moves a file aside; everything else
 // leaves it in place.
-#include "platform/store/StoreFile.h"
-
 #include <filesystem>
 
 #include "platform/core/Log.h"
 #include "platform/store/MoveAside.h"
+#include "platform/store/StoreFile.h"
 #include "platform/store/StorePath.h"
 
 namespace bb {
@@ -46,7 +45,8 @@ StoreOpening StoreFile::open(const std::string& path, StoreOrigin origin, StoreV
   const std::string quoted = "settings file '" + path + "'";
   const StorePathCheck check = inspectStorePath(path);
   switch (check.kind) {
-    case StorePathKind::NotAFile: return refuse(quoted + " is " + check.what + ", not a file");
+    case StorePathKind::NotAFile:
+      return refuse(quoted + " is " + check.what + ", not a file");
     case StorePathKind::Unreachable:
       logProblem("cannot look at " + quoted + " (" + check.what + "); " + kNotSaved);
       return readOnly(check.what);
@@ -55,7 +55,9 @@ StoreOpening StoreFile::open(const std::string& path, StoreOrigin origin, StoreV
         return refuse(quoted + " is not a settings file (" + check.what + ")");
       }
       break;
-    case StorePathKind::Empty: logProblem(quoted + " is empty; starting a fresh store in it"); break;
+    case StorePathKind::Empty:
+      logProblem(quoted + " is empty; starting a fresh store in it");
+      break;
     case StorePathKind::Missing: {
       std::error_code error;
       if (fs::path parent = fs::path(path).parent_path(); !parent.empty()) {
@@ -67,7 +69,8 @@ StoreOpening StoreFile::open(const std::string& path, StoreOrigin origin, StoreV
       }
       break;
     }
-    case StorePathKind::Database: break;
+    case StorePathKind::Database:
+      break;
   }
 
   std::string note;
@@ -94,11 +97,11 @@ StoreOpening StoreFile::open(const std::string& path, StoreOrigin origin, StoreV
   switch (problem.damage) {
     case Damage::None:
     case Damage::Locked:
-    case Damage::Passing: return readWhatCanBeRead(path, problem.what, loaded);
+    case Damage::Passing:
+      return readWhatCanBeRead(path, problem.what, loaded);
     case Damage::Newer:
       if (std::optional<std::string> failure = peek(path, loaded, note)) {
-        logProblem(quoted + " " + problem.what + " and its settings cannot be read (" + *failure + "); " +
-                   kNotSaved);
+        logProblem(quoted + " " + problem.what + " and its settings cannot be read (" + *failure + "); " + kNotSaved);
       } else {
         logProblem(quoted + " " + problem.what + "; " + kNotSaved + " so that it stays as that version wrote it");
       }
@@ -108,7 +111,8 @@ StoreOpening StoreFile::open(const std::string& path, StoreOrigin origin, StoreV
         return refuse(quoted + " is another program's database (" + problem.what + ")");
       }
       break;
-    case Damage::Corrupt: break;
+    case Damage::Corrupt:
+      break;
   }
 
   const MoveAsideResult aside = moveAside(path);

@@ -36,8 +36,8 @@ std::vector<Candidate> candidates(UiSystem& ui, std::span<Button* const> buttons
     if (!rect) continue;
     const Rect r = rect->screenRect();
     const Vec2 c = centre(r);
-    const bool onScreen = c.x >= 0 && c.y >= 0 && c.x < static_cast<float>(screen.width) &&
-                          c.y < static_cast<float>(screen.height);
+    const bool onScreen =
+        c.x >= 0 && c.y >= 0 && c.x < static_cast<float>(screen.width) && c.y < static_cast<float>(screen.height);
     if (!onScreen || ui.handlerAt(c) != b) continue;
     found.push_back({b, r});
     rects.push_back(r);
@@ -102,9 +102,8 @@ void UiFocus::update(const Input& input, UiSystem& ui, std::span<Button* const> 
 
 void UiFocus::draw(RenderBackend& backend, const UiDrawContext& context) const {
   if (!_showing || !_focused || _ring.w <= 0 || _ring.h <= 0) return;
-  const Rect outer = context.toOutput(
-      {_ring.x - kRingGap - kRingWidth, _ring.y - kRingGap - kRingWidth, _ring.w + 2 * (kRingGap + kRingWidth),
-       _ring.h + 2 * (kRingGap + kRingWidth)});
+  const Rect outer = context.toOutput({_ring.x - kRingGap - kRingWidth, _ring.y - kRingGap - kRingWidth,
+                                       _ring.w + 2 * (kRingGap + kRingWidth), _ring.h + 2 * (kRingGap + kRingWidth)});
   const float wx = kRingWidth * context.outputScale.x, wy = kRingWidth * context.outputScale.y;
   backend.fillRect({outer.x, outer.y, outer.w, wy}, kRingColor);
   backend.fillRect({outer.x, outer.y + outer.h - wy, outer.w, wy}, kRingColor);

@@ -14,9 +14,7 @@ namespace bb::test {
 // Each test gets its own empty folder and collects what is reported.
 class AudioTest : public ::testing::Test {
  protected:
-  std::string writeFile(const std::string& name, const std::string& bytes) const {
-    return _scratch.write(name, bytes);
-  }
+  std::string writeFile(const std::string& name, const std::string& bytes) const { return _scratch.write(name, bytes); }
   // An Ogg Vorbis file of silence, as the game's own sounds are stored.
   std::string writeOgg(const std::string& name, int sampleRate, size_t frames, int channels = 1) const {
     const soundgen::Mono silence(frames, 0.0f);

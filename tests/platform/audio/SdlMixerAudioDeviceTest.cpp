@@ -1,6 +1,5 @@
-#include <gmock/gmock.h>
-
 #include <SDL_mixer.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstdlib>

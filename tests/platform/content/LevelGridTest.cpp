@@ -3,8 +3,8 @@
 
 #include "ContentFixture.h"
 #include "TestBehaviours.h"
-#include "platform/content/JsonReader.h"
 #include "levels/LevelGrid.h"
+#include "platform/content/JsonReader.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace bb::test {
@@ -133,24 +133,24 @@ TEST(LevelGrid, AThousandOverlappingBricksAreRefused) {
   const size_t acrossRows = (24 + 23) * (40 + 2 * (39 + 38 + 37));
   EXPECT_EQ(e.problems.size(), inRows + acrossRows);
   ASSERT_FALSE(e.problems.empty());
-  EXPECT_EQ(e.problems.front(), "levels/level1.json: /grid/0: the brick at row 0, column 1 overlaps the brick at row 0, column 0");
-  EXPECT_EQ(e.problems.back(), "levels/level1.json: /grid/24: the brick at row 24, column 39 overlaps the brick at row 24, column 38");
+  EXPECT_EQ(e.problems.front(),
+            "levels/level1.json: /grid/0: the brick at row 0, column 1 overlaps the brick at row 0, column 0");
+  EXPECT_EQ(e.problems.back(),
+            "levels/level1.json: /grid/24: the brick at row 24, column 39 overlaps the brick at row 24, column 38");
 }
 
 // Stacked on one spot, every pair of bricks overlaps: the report stops at a
 // bound instead of growing with the square of the bricks.
 TEST(LevelGrid, StackedBricksStopTheOverlapReportAtItsBound) {
-  const Expanded e = expand(R"({"legend": {"G": "g"}, "cell": [0.001, 0.001], "grid": [)" +
-                            [] {
-                              std::string rows;
-                              for (int row = 0; row < 20; ++row) {
-                                std::string codes;
-                                for (int column = 0; column < 50; ++column) codes += column ? " G" : "G";
-                                rows += std::string(row ? ", " : "") + "\"" + codes + "\"";
-                              }
-                              return rows;
-                            }() +
-                            "]}");
+  const Expanded e = expand(R"({"legend": {"G": "g"}, "cell": [0.001, 0.001], "grid": [)" + [] {
+    std::string rows;
+    for (int row = 0; row < 20; ++row) {
+      std::string codes;
+      for (int column = 0; column < 50; ++column) codes += column ? " G" : "G";
+      rows += std::string(row ? ", " : "") + "\"" + codes + "\"";
+    }
+    return rows;
+  }() + "]}");
   EXPECT_EQ(e.bricks.size(), 1000u);
   ASSERT_EQ(e.problems.size(), 100'001u);
   EXPECT_EQ(e.problems.back(),

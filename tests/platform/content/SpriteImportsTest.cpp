@@ -69,8 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "art/sprites.json: /ball/border: expected [left, bottom, right, top], got an array of 3"},
         BadImports{R"({"ball": {"pixelsPerUnit": -3}})",
                    "art/sprites.json: /ball/pixelsPerUnit: pixelsPerUnit must be positive, got -3"},
-        BadImports{R"({"ball": {"pixelPerUnit": 10}})",
-                   "art/sprites.json: /ball/pixelPerUnit: unknown key \"pixelPerUnit\" (did you mean \"pixelsPerUnit\"?)"},
+        BadImports{
+            R"({"ball": {"pixelPerUnit": 10}})",
+            "art/sprites.json: /ball/pixelPerUnit: unknown key \"pixelPerUnit\" (did you mean \"pixelsPerUnit\"?)"},
         BadImports{R"({"ball": {"pixelsPerUnit": 10})",
                    "art/sprites.json: line 1, column 30: syntax error while parsing object - unexpected end of input; "
                    "expected '}'"},

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "levels/BrickLevels.h"
-#include "platform/core/Tags.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Registry.h"
+#include "platform/core/Tags.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace bb::test {

@@ -49,9 +49,8 @@ TEST_F(FrameOrder, HooksRunInTheDocumentedOrder) {
   a.startRoutine("waiting");
   log.clear();
   frames(1, 0.02f);  // exactly one physics step
-  const std::vector<std::string> expected{"a:start",   "b:start",          "a:physics", "b:physics",
-                                          "a:frame",   "b:frame",          "a:delayed", "a:routine-second",
-                                          "a:after",   "b:after"};
+  const std::vector<std::string> expected{"a:start", "b:start",   "a:physics",        "b:physics", "a:frame",
+                                          "b:frame", "a:delayed", "a:routine-second", "a:after",   "b:after"};
   EXPECT_EQ(log, expected);
 }
 

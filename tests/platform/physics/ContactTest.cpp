@@ -107,7 +107,9 @@ TEST(Contacts, HandlerSwitchingOffTheOtherDropsItsLaterEvents) {
     GameObject& left = f.box("left", {-0.5f, 0}, {1, 1}, std::nullopt, true);
     GameObject& right = f.box("right", {0.5f, 0}, {1, 1}, std::nullopt, true);
     for (GameObject* zone : {&left, &right}) {
-      recorder(*zone).react = [&](GameObject&, GameObject& other, Collider2D& collider) { c.switchOff(other, collider); };
+      recorder(*zone).react = [&](GameObject&, GameObject& other, Collider2D& collider) {
+        c.switchOff(other, collider);
+      };
     }
     GameObject& crate = f.box("crate", {0, 0}, {0.5f, 0.5f}, BodyType::Dynamic);
     f.steps(3);

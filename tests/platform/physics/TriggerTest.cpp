@@ -98,7 +98,10 @@ TEST(Triggers, ATriggerThatHasRestedStillMeetsWhatArrives) {
          f.steps(1);
          paddle.transform().setPosition({0, 0, 0});
        }},
-      {"a ball flying in", [](PhysicsFixture& f, GameObject&) { f.ball("ball", {0, -4}, {0, 20}); }},
+      {"a ball flying in",
+       [](PhysicsFixture& f, GameObject&) {
+         f.ball("ball", {0, -4}, {0, 20});
+       }},
       {"the trigger itself moved onto a wall",
        [](PhysicsFixture& f, GameObject& area) {
          f.box("wall", {0, 6}, {1, 1});

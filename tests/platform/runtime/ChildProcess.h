@@ -29,8 +29,10 @@ class ChildProcess {
       merged[entry.substr(0, eq)] = eq == std::string::npos ? "" : entry.substr(eq + 1);
     }
     for (const auto& [name, value] : env) {
-      if (value.empty()) merged.erase(name);
-      else merged[name] = value;
+      if (value.empty())
+        merged.erase(name);
+      else
+        merged[name] = value;
     }
     std::vector<std::string> envText;
     for (const auto& [name, value] : merged) envText.push_back(name + "=" + value);

@@ -21,8 +21,10 @@ struct ContentFaults : ::testing::Test {
     const fs::path content = fs::path(BB_BINARY_DIR) / "content";
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(content)) {
       const fs::path to = root / fs::relative(entry.path(), content);
-      if (entry.is_directory()) fs::create_directories(to);
-      else if (entry.path().extension() != ".wav") fs::copy_file(entry.path(), to);  // .wav: older builds' sounds
+      if (entry.is_directory())
+        fs::create_directories(to);
+      else if (entry.path().extension() != ".wav")
+        fs::copy_file(entry.path(), to);  // .wav: older builds' sounds
     }
   }
   void TearDown() override { fs::remove_all(root); }
@@ -73,7 +75,8 @@ TEST_F(ContentFaults, EachClassOfFaultFailsTheCheckWithItsMessage) {
          c.replace("art/ball.png", png);
        },
        "art/ball.png: /: damaged: the checksum"},
-      {"a sprite of the older screens missing", [](ContentFaults& c) { fs::remove(c.root / "art/legacy/button_home.png"); },
+      {"a sprite of the older screens missing",
+       [](ContentFaults& c) { fs::remove(c.root / "art/legacy/button_home.png"); },
        "scenes/menu_legacy.json: /objects/1/components/2/fields/homeButton: unknown sprite \"legacy/button_home\""},
       {"a skin cut short", [](ContentFaults& c) { c.replace("skins/legacy.json", "{\"styles\": {"); },
        "skins/legacy.json: line 1"},
@@ -85,8 +88,9 @@ TEST_F(ContentFaults, EachClassOfFaultFailsTheCheckWithItsMessage) {
        "audio/ball_down.ogg: /: cut short"},
       {"a scene outside the build list",
        [](ContentFaults& c) {
-         c.replace("scenes/spare.json",
-                   R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "nope"}}]}]})");
+         c.replace(
+             "scenes/spare.json",
+             R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "nope"}}]}]})");
        },
        "scenes/spare.json: /objects/0/components/0/fields/sprite: unknown sprite \"nope\""},
   };

@@ -1,16 +1,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 
 #include "app/GameMain.h"
 #include "support/ScratchFolder.h"
@@ -126,7 +125,9 @@ TEST_F(HeadlessRun, OutputsThatCannotBeWrittenAndInputsThatAreNotFilesFailTheRun
     args.insert(args.end(), extra.begin(), extra.end());
     EXPECT_EQ(run(args), code) << extra[0] << " " << extra[1];
   }
-  EXPECT_EQ(withStdoutFull([&] { return run({"--headless", "--scene", "sandbox", "--frames", "3", "--dump", "-"}); }),
+  EXPECT_EQ(withStdoutFull([&] {
+              return run({"--headless", "--scene", "sandbox", "--frames", "3", "--dump", "-"});
+            }),
             1);
 }
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/runtime/InputScript.h"
 #include "app/GameOptions.h"
+#include "platform/runtime/InputScript.h"
 
 namespace bb::test {
 namespace {
@@ -33,8 +33,8 @@ TEST(CommandLine, BadOptionsSayWhatIsWrong) {
 }
 
 TEST(CommandLine, GoodOptionsAreRead) {
-  const ParsedOptions p = parseOptions({"--headless", "--level=3", "--frames", "120", "--seed", "7", "--dt",
-                                        "0.02", "--size", "720x1280", "--dump", "-", "--autoplay"});
+  const ParsedOptions p = parseOptions({"--headless", "--level=3", "--frames", "120", "--seed", "7", "--dt", "0.02",
+                                        "--size", "720x1280", "--dump", "-", "--autoplay"});
   ASSERT_EQ(p.error, "");
   EXPECT_TRUE(p.options.headless);
   EXPECT_EQ(p.options.level, 3);
@@ -56,9 +56,8 @@ TEST(CommandLine, TheAutoplayerTakesAnOptionalSkill) {
     bool novice;
     std::optional<int64_t> frames;
   };
-  for (const Case& c : {Case{{"--autoplay", "novice", "--frames", "5"}, true, 5},
-                        Case{{"--autoplay=novice"}, true, {}}, Case{{"--autoplay", "full"}, false, {}},
-                        Case{{"--autoplay", "--frames", "5"}, false, 5}}) {
+  for (const Case& c : {Case{{"--autoplay", "novice", "--frames", "5"}, true, 5}, Case{{"--autoplay=novice"}, true, {}},
+                        Case{{"--autoplay", "full"}, false, {}}, Case{{"--autoplay", "--frames", "5"}, false, 5}}) {
     const ParsedOptions p = parseOptions(c.args);
     ASSERT_EQ(p.error, "") << c.args[1];
     EXPECT_TRUE(p.options.autoplay);
@@ -138,8 +137,8 @@ TEST(InputScriptFormat, NumbersOutsideWhatARunCanReachAreRefused) {
   // The edges themselves are fine, and a time in range that a tiny frame
   // time would turn into too many frames is refused, not wrapped.
   std::string error;
-  const auto edges = InputScript::parse("1000000000 touch 1023 down -100000 100000\n10000000s quit\n", "s.txt",
-                                        1.f / 60.f, error);
+  const auto edges =
+      InputScript::parse("1000000000 touch 1023 down -100000 100000\n10000000s quit\n", "s.txt", 1.f / 60.f, error);
   ASSERT_TRUE(edges) << error;
   EXPECT_EQ(edges->lastFrame(), 1'000'000'000);
   EXPECT_FALSE(InputScript::parse("1000s quit", "s.txt", 1e-7f, error));

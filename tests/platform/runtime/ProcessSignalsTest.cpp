@@ -20,9 +20,10 @@ TEST(ProcessSignals, EndAHeadlessRunAfterAScreenshotWithinASecond) {
     const fs::path shot = dir / "first.png", script = dir / "shot.txt";
     fs::remove(shot);
     std::ofstream(script) << "1 screenshot " << shot.string() << "\n";
-    ChildProcess game({std::string(BB_BINARY_DIR) + "/brickbreaker", "--content", std::string(BB_BINARY_DIR) + "/content",
-                       "--headless", "--scene", "sandbox", "--frames", "100000000", "--input", script.string()},
-                      {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
+    ChildProcess game(
+        {std::string(BB_BINARY_DIR) + "/brickbreaker", "--content", std::string(BB_BINARY_DIR) + "/content",
+         "--headless", "--scene", "sandbox", "--frames", "100000000", "--input", script.string()},
+        {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
     ASSERT_TRUE(game.started());
     for (int i = 0; i < 3000 && !fs::exists(shot); ++i) std::this_thread::sleep_for(10ms);
     ASSERT_TRUE(fs::exists(shot)) << "no screenshot within 30 s";

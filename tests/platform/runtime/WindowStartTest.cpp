@@ -20,8 +20,8 @@ class OwnXServer {
           fs::exists("/tmp/.X11-unix/X" + std::to_string(number)))
         continue;
       _display = ":" + std::to_string(number);
-      _server.emplace(std::vector<std::string>{"/usr/bin/Xvfb", _display, "-screen", "0", "1280x720x24", "-nolisten",
-                                               "tcp"});
+      _server.emplace(
+          std::vector<std::string>{"/usr/bin/Xvfb", _display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
       const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
       for (int i = 0; i < 500 && !fs::exists(socket); ++i) std::this_thread::sleep_for(10ms);
       if (!fs::exists(socket)) _server.reset();  // lost a race for the number: try the next
@@ -47,8 +47,11 @@ TEST(WindowStart, DISABLED_FiftyStartsUnderXvfbEachPresentAFrameWithinFiveSecond
   std::ofstream(bin / "dbus-launch") << "#!/bin/sh\nexec sleep 3600\n";
   fs::permissions(bin / "dbus-launch", fs::perms::owner_all);
   const std::map<std::string, std::string> env{
-      {"DISPLAY", x.display()},   {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"},
-      {"DBUS_SESSION_BUS_ADDRESS", ""}, {"XDG_RUNTIME_DIR", ""},
+      {"DISPLAY", x.display()},
+      {"SDL_VIDEODRIVER", "x11"},
+      {"SDL_AUDIODRIVER", "dummy"},
+      {"DBUS_SESSION_BUS_ADDRESS", ""},
+      {"XDG_RUNTIME_DIR", ""},
       {"PATH", bin.string() + ":" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin")}};
 
   int slow = 0;

@@ -1,8 +1,8 @@
-#include "platform/sdl/FontFiles.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include "platform/sdl/FontFiles.h"
 
 namespace bb {
 namespace {

@@ -250,8 +250,9 @@ TEST_F(StoreRecoveryEdges, InvalidUtf8ReadsAsReplacementCharacters) {
          "INSERT INTO settings VALUES(CAST(X'6C6576656CFF' AS TEXT), 1, NULL, CAST(X'6F6EC3' AS TEXT));"
          "UPDATE settings SET tvalue = CAST(X'80616263' AS TEXT) WHERE key = 'name'");
   SettingsStore store(file());
-  EXPECT_EQ(test::describe(store),
-            (std::vector<std::string>{"level\xEF\xBF\xBD='on\xEF\xBF\xBD'", "name='\xEF\xBF\xBD" "abc'"}));
+  EXPECT_EQ(test::describe(store), (std::vector<std::string>{"level\xEF\xBF\xBD='on\xEF\xBF\xBD'",
+                                                             "name='\xEF\xBF\xBD"
+                                                             "abc'"}));
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_TRUE(test::mentions(problems[0], "replaced invalid UTF-8 in 2 row(s)"));
   EXPECT_TRUE(asideFiles().empty());

@@ -81,11 +81,11 @@ TEST(UiFocus, ArrowsMoveToTheNearestButtonThatWayAndTheFirstKeyOnlyShowsIt) {
     int expected;
   };
   const Step steps[] = {
-      {Key::Right, 0},  // shows the focus on the top-left button, moves nothing
+      {Key::Right, 0},                                    // shows the focus on the top-left button, moves nothing
       {Key::Right, 1}, {Key::Right, 2}, {Key::Right, 2},  // nothing further right: stays
-      {Key::Down, 3},                                      // 4 is covered, 5 opts out
-      {Key::Down, 3},  {Key::Up, 1},    {Key::Left, 0},   {Key::PadRight, 1},
-      {Key::Tab, 2},   {Key::Tab, 3},   {Key::Tab, 0},    // reading order, wrapping
+      {Key::Down, 3},                                     // 4 is covered, 5 opts out
+      {Key::Down, 3},  {Key::Up, 1},    {Key::Left, 0},  {Key::PadRight, 1},
+      {Key::Tab, 2},   {Key::Tab, 3},   {Key::Tab, 0},  // reading order, wrapping
   };
   for (const Step& step : steps) {
     s.tap(step.key);

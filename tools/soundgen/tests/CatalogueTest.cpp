@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "OggDecode.h"
 #include "soundgen/Catalogue.h"
 #include "soundgen/Master.h"
 #include "soundgen/Ogg.h"
-#include "OggDecode.h"
 
 namespace bb::soundgen {
 namespace {

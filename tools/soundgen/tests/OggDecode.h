@@ -30,8 +30,9 @@ inline std::vector<Mono> decodeOgg(const std::vector<std::uint8_t>& bytes) {
   };
   callbacks.seek_func = [](void* data, ogg_int64_t offset, int whence) -> int {
     auto* s = static_cast<Source*>(data);
-    const auto base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(s->at)
-                                                                  : static_cast<ogg_int64_t>(s->bytes->size());
+    const auto base = whence == SEEK_SET   ? 0
+                      : whence == SEEK_CUR ? static_cast<ogg_int64_t>(s->at)
+                                           : static_cast<ogg_int64_t>(s->bytes->size());
     if (base + offset < 0 || base + offset > static_cast<ogg_int64_t>(s->bytes->size())) return -1;
     s->at = static_cast<std::size_t>(base + offset);
     return 0;
