@@ -37,7 +37,8 @@ std::vector<Block> fencedBlocks(const std::string& file) {
   return blocks;
 }
 
-// The command examples of the documentation run as they stand, from a
+// The command examples of the documentation run as they stand (one takes a
+// screenshot through GL, so this sits with the suites that draw), from a
 // folder holding the page's example script as replay.txt: a page that stops
 // matching the program fails here.
 TEST(DocExamples, TheHeadlessPagesCommandsAndScriptRun) {
