@@ -6,6 +6,7 @@
 #include "platform/imgui/ImguiLayout.h"
 #include "platform/imgui/ImguiSkinLibrary.h"
 #include "platform/input/FocusNavigation.h"
+#include "platform/render/FocusRing.h"
 #include "platform/render/RenderBackend.h"
 
 namespace bb {
@@ -28,9 +29,7 @@ bool interactive(ImguiContext::Drawn::Kind kind) {
   return kind == ImguiContext::Drawn::Kind::Button || kind == ImguiContext::Drawn::Kind::Toggle;
 }
 
-constexpr Color kRingColor{1.f, 0.84f, 0.25f, 0.95f};
-constexpr float kRingWidth = 3;  // screen pixels
-constexpr float kRingGap = 2;
+constexpr float kRingGap = 2;  // screen pixels
 }  // namespace
 
 ImguiContext::ImguiContext() : _builtin("builtin") {}
@@ -322,16 +321,7 @@ void ImguiContext::draw(RenderBackend& backend) const {
     }
   }
   clipTo(std::nullopt);
-  if (_focusRing) {
-    const float gap = kRingGap + kRingWidth;
-    const Rect outer =
-        scale.apply({_focusRing->x - gap, _focusRing->y - gap, _focusRing->w + 2 * gap, _focusRing->h + 2 * gap});
-    const Rect unit = scale.apply({0, 0, kRingWidth, kRingWidth});
-    backend.fillRect({outer.x, outer.y, outer.w, unit.h}, kRingColor);
-    backend.fillRect({outer.x, outer.y + outer.h - unit.h, outer.w, unit.h}, kRingColor);
-    backend.fillRect({outer.x, outer.y + unit.h, unit.w, outer.h - 2 * unit.h}, kRingColor);
-    backend.fillRect({outer.x + outer.w - unit.w, outer.y + unit.h, unit.w, outer.h - 2 * unit.h}, kRingColor);
-  }
+  if (_focusRing) drawFocusRing(backend, *_focusRing, {scale.x, scale.y}, kRingGap);
 }
 
 std::vector<ImguiContext::Drawn> ImguiContext::drawn() const {

@@ -5,7 +5,7 @@
 
 #include "platform/input/FocusNavigation.h"
 #include "platform/input/Input.h"
-#include "platform/render/RenderBackend.h"
+#include "platform/render/FocusRing.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -14,9 +14,7 @@
 namespace bb {
 namespace {
 
-constexpr Color kRingColor{1.f, 0.84f, 0.25f, 0.95f};
-constexpr float kRingWidth = 3;  // screen pixels
-constexpr float kRingGap = 3;
+constexpr float kRingGap = 3;  // screen pixels
 
 Vec2 centre(Rect r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
@@ -102,13 +100,7 @@ void UiFocus::update(const Input& input, UiSystem& ui, std::span<Button* const> 
 
 void UiFocus::draw(RenderBackend& backend, const UiDrawContext& context) const {
   if (!_showing || !_focused || _ring.w <= 0 || _ring.h <= 0) return;
-  const Rect outer = context.toOutput({_ring.x - kRingGap - kRingWidth, _ring.y - kRingGap - kRingWidth,
-                                       _ring.w + 2 * (kRingGap + kRingWidth), _ring.h + 2 * (kRingGap + kRingWidth)});
-  const float wx = kRingWidth * context.outputScale.x, wy = kRingWidth * context.outputScale.y;
-  backend.fillRect({outer.x, outer.y, outer.w, wy}, kRingColor);
-  backend.fillRect({outer.x, outer.y + outer.h - wy, outer.w, wy}, kRingColor);
-  backend.fillRect({outer.x, outer.y + wy, wx, outer.h - 2 * wy}, kRingColor);
-  backend.fillRect({outer.x + outer.w - wx, outer.y + wy, wx, outer.h - 2 * wy}, kRingColor);
+  drawFocusRing(backend, _ring, context.outputScale, kRingGap);
 }
 
 void UiFocus::forget(const Button& button) {
