@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace bb {
 
@@ -41,6 +42,16 @@ struct Rect {
   bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
   friend bool operator==(Rect, Rect) = default;
 };
+
+// What `a` keeps inside `clip` (all of it without a clip); none when they do
+// not overlap.
+inline std::optional<Rect> intersect(Rect a, std::optional<Rect> clip) {
+  if (!clip) return a;
+  const float x0 = std::max(a.x, clip->x), y0 = std::max(a.y, clip->y);
+  const float x1 = std::min(a.x + a.w, clip->x + clip->w), y1 = std::min(a.y + a.h, clip->y + clip->h);
+  if (x1 <= x0 || y1 <= y0) return std::nullopt;
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
 
 inline constexpr float kDegToRad = 3.14159265358979f / 180.f;
 

@@ -20,14 +20,6 @@ static_assert(sizeof(Vertex) == 4 * sizeof(float) + 4);
 // A redraw of more than this share of the screen is done whole.
 constexpr float kMostDamage = 0.6f;
 
-std::optional<Rect> intersect(Rect a, std::optional<Rect> b) {
-  if (!b) return a;
-  const float x0 = std::max(a.x, b->x), y0 = std::max(a.y, b->y);
-  const float x1 = std::min(a.x + a.w, b->x + b->w), y1 = std::min(a.y + a.h, b->y + b->h);
-  if (x1 <= x0 || y1 <= y0) return std::nullopt;
-  return Rect{x0, y0, x1 - x0, y1 - y0};
-}
-
 bool overlaps(Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
 
 }  // namespace

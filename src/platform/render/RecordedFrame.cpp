@@ -23,14 +23,6 @@ Rect unite(Rect a, Rect b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-std::optional<Rect> intersect(Rect a, std::optional<Rect> clip) {
-  if (!clip) return a;
-  const float x0 = std::max(a.x, clip->x), y0 = std::max(a.y, clip->y);
-  const float x1 = std::min(a.x + a.w, clip->x + clip->w), y1 = std::min(a.y + a.h, clip->y + clip->h);
-  if (x1 <= x0 || y1 <= y0) return std::nullopt;
-  return Rect{x0, y0, x1 - x0, y1 - y0};
-}
-
 Rect quadBounds(const QuadDraw& quad) {
   const Rect& d = quad.dest;
   if (quad.angleDegrees == 0) return grow(d, kEdge);
