@@ -58,7 +58,8 @@ bool writeText(const std::string& path, const std::string& text) { return writeO
 
 }  // namespace
 
-ScriptedApp::ScriptedApp(Engine& engine, Parts parts) : _engine(&engine), _parts(std::move(parts)) {}
+ScriptedApp::ScriptedApp(Engine& engine, Parts parts)
+    : _engine(&engine), _parts(std::move(parts)), _screen(engine.screen()) {}
 
 float ScriptedApp::frameTime(float fallback) const {
   if (!_parts.script) return fallback;
@@ -132,8 +133,10 @@ void ScriptedApp::endFrame() {
 }
 
 void ScriptedApp::setScreen(Screen screen) {
-  // A window resized (or turned) between frames: the recording says so.
-  if (_parts.recorder && (screen.width != _screen.width || screen.height != _screen.height) && _frame > 0) {
+  // A window resized (or turned) between frames, or one whose screen draws
+  // more pixels than the size it was opened at (high DPI): the recording
+  // says so, as its replay starts at that size.
+  if (_parts.recorder && (screen.width != _screen.width || screen.height != _screen.height)) {
     _parts.recorder->resize(_frame, screen);
   }
   _screen = screen;

@@ -58,7 +58,7 @@ class ScriptedApp final : public DrivenApp {
   int64_t _frame = 0;
   bool _ok = true;
   InputFrame _carry;  // the "up" half of taps and clicks, for the next frame
-  Screen _screen{0, 0};
+  Screen _screen;     // the size the recording last gave
 };
 
 }  // namespace bb

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <utility>
 
 namespace bb {
@@ -65,6 +66,19 @@ bool mapButton(Uint8 button, MouseButton& out) {
   }
 }
 
+// The window's sizes after it reported a change, where SDL still knows the
+// window and its renderer.
+std::optional<WindowPixels> windowPixelsOf(Uint32 windowId) {
+  SDL_Window* window = SDL_GetWindowFromID(windowId);
+  SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+  WindowPixels size;
+  if (!renderer || SDL_GetRendererOutputSize(renderer, &size.drawnWidth, &size.drawnHeight) != 0) return std::nullopt;
+  SDL_GetWindowSize(window, &size.windowWidth, &size.windowHeight);
+  if (size.windowWidth <= 0 || size.windowHeight <= 0 || size.drawnWidth <= 0 || size.drawnHeight <= 0)
+    return std::nullopt;
+  return size;
+}
+
 InputFrame::TouchKind touchKind(Uint32 type) {
   if (type == SDL_FINGERDOWN) return InputFrame::TouchKind::Down;
   if (type == SDL_FINGERUP) return InputFrame::TouchKind::Up;
@@ -72,12 +86,7 @@ InputFrame::TouchKind touchKind(Uint32 type) {
 }
 }  // namespace
 
-SdlInput::SdlInput(int windowWidth, int windowHeight) : _width(windowWidth), _height(windowHeight) {}
-
-void SdlInput::setWindowSize(int width, int height) {
-  _width = width;
-  _height = height;
-}
+SdlInput::SdlInput(WindowPixels size) : _size(size) {}
 
 void SdlInput::handle(const SDL_Event& event) {
   using Window = InputFrame::WindowEvent;
@@ -90,13 +99,13 @@ void SdlInput::handle(const SDL_Event& event) {
       break;
     }
     case SDL_MOUSEMOTION:
-      _frame.mousePosition = Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+      _frame.mousePosition = _size.fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       MouseButton b;
       if (!mapButton(event.button.button, b)) break;
-      const Vec2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+      const Vec2 at = _size.fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       _frame.mouseButtons.push_back({b, event.type == SDL_MOUSEBUTTONDOWN, at});
       _frame.mousePosition = at;
       break;
@@ -106,7 +115,7 @@ void SdlInput::handle(const SDL_Event& event) {
     case SDL_FINGERUP:
       if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse already reports itself
       _frame.touch(static_cast<int64_t>(event.tfinger.fingerId), touchKind(event.type),
-                   {event.tfinger.x * static_cast<float>(_width), event.tfinger.y * static_cast<float>(_height)});
+                   _size.fromNormalised(event.tfinger.x, event.tfinger.y));
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -123,9 +132,14 @@ void SdlInput::handle(const SDL_Event& event) {
           _frame.window.push_back(Window::Restored);
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          setWindowSize(event.window.data1, event.window.data2);
+          _size =
+              windowPixelsOf(event.window.windowID).value_or(_size.resizedTo(event.window.data1, event.window.data2));
           _frame.window.push_back(Window::Resized);
-          _frame.resizedTo = InputFrame::Size{_width, _height};
+          _frame.resizedTo = InputFrame::Size{_size.drawnWidth, _size.drawnHeight};
+          break;
+        // Moved to a screen of another scale: the same points, more or fewer pixels.
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          if (auto size = windowPixelsOf(event.window.windowID)) _size = *size;
           break;
         default:
           break;

@@ -84,8 +84,9 @@ int runWindow(DrivenApp& engine, const WindowDriverOptions& options) {
   renderOptions.width = options.width;
   renderOptions.height = options.height;
   renderOptions.fullscreen = options.fullscreen;
-  // Pointer events and drawing then share one pixel grid.
-  renderOptions.highDpi = false;
+  // Drawn at the screen's own pixels, so text stays sharp on a high-DPI
+  // screen; SdlInput brings pointer and finger positions to the same grid.
+  renderOptions.highDpi = true;
   auto backend = SdlRenderBackend::create(renderOptions);
   if (!backend) return 1;
   setWindowIcon(backend->window(), options.iconPath);
@@ -94,9 +95,12 @@ int runWindow(DrivenApp& engine, const WindowDriverOptions& options) {
   // Its clipped, scaled copies sample differently from whole ones.
   screen.setWholeFrames(backend->driverName() == "software");
 
-  int windowWidth = 0, windowHeight = 0;
-  SDL_GetWindowSize(backend->window(), &windowWidth, &windowHeight);
-  SdlInput input(windowWidth, windowHeight);
+  WindowPixels size;
+  SDL_GetWindowSize(backend->window(), &size.windowWidth, &size.windowHeight);
+  const Screen drawn = backend->outputSize();
+  size.drawnWidth = drawn.width;
+  size.drawnHeight = drawn.height;
+  SdlInput input(size);
   // The window opened as asked; from now on it follows the app's wish.
   bool fullscreen = options.fullscreen;
   engine.setFullscreen(fullscreen);
@@ -111,9 +115,6 @@ int runWindow(DrivenApp& engine, const WindowDriverOptions& options) {
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
         engine.setFullscreen(!engine.fullscreen());
-      }
-      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        input.setWindowSize(event.window.data1, event.window.data2);
       }
       if (needsRedraw(event)) screen.invalidate();
       input.handle(event);

@@ -79,6 +79,43 @@ TEST(SdlInput, MouseAndTouchesInWindowPixels) {
   EXPECT_EQ(frame.resizedTo->width, 2000);
 }
 
+// A phone's browser at a device pixel ratio of 2.6: the window is 412x892
+// points, the drawing 1071x2319 pixels, and the game reads the pixels.
+TEST(SdlInput, OnAHighDpiScreenPositionsComeInDrawnPixels) {
+  SdlInput sdl(WindowPixels{412, 892, 1071, 2319});
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  click.button.button = SDL_BUTTON_LEFT;
+  click.button.x = 206;
+  click.button.y = 446;
+  sdl.handle(click);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 412;
+  motion.motion.y = 0;
+  sdl.handle(motion);
+  sdl.handle(fingerEvent(SDL_FINGERDOWN, 1, 5, 0.25f, 0.5f));
+  // Turned to landscape: no window to ask (none is open), so the scale holds.
+  sdl.handle(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 892, 412));
+  sdl.handle(fingerEvent(SDL_FINGERUP, 1, 5, 0.25f, 0.5f));
+
+  const InputFrame frame = sdl.takeFrame();
+  ASSERT_EQ(frame.mouseButtons.size(), 1u);
+  EXPECT_FLOAT_EQ(frame.mouseButtons[0].position.x, 535.5f);
+  EXPECT_FLOAT_EQ(frame.mouseButtons[0].position.y, 1159.5f);
+  ASSERT_TRUE(frame.mousePosition);
+  EXPECT_FLOAT_EQ(frame.mousePosition->x, 1071);
+  EXPECT_FLOAT_EQ(frame.mousePosition->y, 0);
+  ASSERT_EQ(frame.touches.size(), 2u);
+  EXPECT_FLOAT_EQ(frame.touches[0].position.x, 267.75f);
+  EXPECT_FLOAT_EQ(frame.touches[0].position.y, 1159.5f);
+  EXPECT_FLOAT_EQ(frame.touches[1].position.x, 579.75f);  // a quarter of 2319 pixels
+  EXPECT_FLOAT_EQ(frame.touches[1].position.y, 535.5f);
+  ASSERT_TRUE(frame.resizedTo);
+  EXPECT_EQ(frame.resizedTo->width, 2319);
+  EXPECT_EQ(frame.resizedTo->height, 1071);
+}
+
 TEST(SdlInput, WindowAndApplicationEvents) {
   SdlInput sdl(640, 480);
   SDL_Event quit{};
