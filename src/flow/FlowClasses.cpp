@@ -1,6 +1,7 @@
 #include "flow/FlowClasses.h"
 
 #include "flow/GameHUD.h"
+#include "flow/TurnPhoneHint.h"
 
 namespace bb {
 
@@ -9,6 +10,7 @@ void registerFlowClasses() {
   if (done) return;
   done = true;
   Registry::global().add<GameHUD>("GameHUD");
+  Registry::global().add<TurnPhoneHint>("TurnPhoneHint");
 }
 
 }  // namespace bb

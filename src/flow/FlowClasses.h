@@ -2,7 +2,7 @@
 
 namespace bb {
 
-// Registers GameHUD, once.
+// Registers GameHUD and the turn-your-phone hint, once.
 void registerFlowClasses();
 
 }  // namespace bb

@@ -137,6 +137,17 @@ TEST_F(PlayerTest, TouchAxisAtExactlyZeroKeepsTheSpeedButNotTheMotion) {
   EXPECT_FLOAT_EQ(paddleX(), x);
 }
 
+TEST_F(PlayerTest, TheOnScreenArrowsComeUpByThemselvesOnlyOnATouchScreen) {
+  open();
+  frames(3);
+  EXPECT_FALSE(hud->touchControls) << "no touch screen, no touch";
+  nextInput.touchScreen = true;  // as a phone reports from the first frame on
+  frames(1);
+  EXPECT_TRUE(hud->touchControls);
+  frames(3);
+  EXPECT_TRUE(hud->touchControls) << "they stay up for the level";
+}
+
 TEST_F(PlayerTest, WithSoundOffNoSoundPlays) {
   store.setString("sound", "off");
   open();
