@@ -87,6 +87,11 @@ void Bomb::move(Vec3 position, bool movingExisting) {
   _transform->setPosition(position);
 }
 
+void Bomb::makeLightsOut() {
+  _bomb = false;
+  if (_renderer) _renderer->setSprite(lightsout);
+}
+
 // The pulse goes on after a real bomb has gone off, so the blast area grows
 // and shrinks with it until the bomb is parked.
 void Bomb::onFrame() {

@@ -45,6 +45,9 @@ class Bomb : public Behaviour {
   // Onto a brick at `position`; `movingExisting` false takes it out of the
   // pool (and draws its kind), true only carries it along with its brick.
   void move(Vec3 position, bool movingExisting);
+  // A level's preset: the bomb just handed out darkens the field, whatever
+  // its draw said.
+  void makeLightsOut();
   // The carrying brick broke: a real bomb blasts, a lights-out bomb darkens.
   void xplode(Ball* ball);
   // Run by the half-second calls a blast schedules; parks the bomb unless

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <utility>
 
 #include "levels/LevelGrid.h"
+#include "levels/LevelLayout.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/DefReader.h"
 #include "platform/content/JsonReader.h"
@@ -44,10 +47,37 @@ std::optional<std::string> spriteName(const ObjectDef& root) {
   return name;
 }
 
+// A Brick field of one brick as the level sets it: the legend's and the
+// changes' overrides in order, the last one given winning.
+template <class T>
+T brickField(const ObjectDef& brick, const char* name, T value) {
+  Problems scratch;  // a wrong type is reported when the brick is built
+  for (const OverrideDef& o : brick.overrides) {
+    if (o.component != kBrickComponent || !o.object.empty()) continue;
+    if (const Value* v = o.fields.find(name)) decode(*v, value, scratch);
+  }
+  return value;
+}
+
+// The brick's cell, back from where the grid put it.
+LaidBrick laidBrick(const LevelDef& level, const ObjectDef& brick, Vec2 size, std::string tag) {
+  LaidBrick b;
+  b.centre = {brick.position->x, brick.position->y};
+  const size_t columns = level.rows.empty() ? 0 : level.rows.front().size();
+  const float firstColumn = -0.5f * static_cast<float>(columns > 0 ? columns - 1 : 0);
+  b.column = static_cast<int>(std::lround((b.centre.x - level.origin.x) / level.cell.x - firstColumn));
+  b.row = static_cast<int>(std::lround((level.origin.y - b.centre.y) / level.cell.y));
+  b.size = size;
+  b.tag = std::move(tag);
+  b.sideways = brickField(brick, "movesHorizontally", false);
+  b.upDown = brickField(brick, "movesVertically", false);
+  b.spins = brickField(brick, "rotates", false);
+  return b;
+}
+
 }  // namespace
 
-std::shared_ptr<const LevelData> BrickLevels::read(ContentLibrary& content, const std::string& file,
-                                                   Problems& problems) {
+const std::map<std::string, LegendEntry>& BrickLevels::sharedLegend(ContentLibrary& content, Problems& problems) {
   if (!_sharedLegend) {
     Problems legendProblems;
     _sharedLegend.emplace();
@@ -61,15 +91,45 @@ std::shared_ptr<const LevelData> BrickLevels::read(ContentLibrary& content, cons
     _legendProblems = legendProblems.take();
   }
   problems.append(_legendProblems);
+  return *_sharedLegend;
+}
+
+std::shared_ptr<const LevelData> BrickLevels::read(ContentLibrary& content, const std::string& file,
+                                                   Problems& problems) {
+  const auto& legend = sharedLegend(content, problems);
   const std::optional<Value> v = readJsonFile(content.root(), file, problems);
   if (!v) return nullptr;
   DefReader reader(problems);
-  return std::make_shared<const LevelDef>(readLevel(*v, *_sharedLegend, reader, problems));
+  return std::make_shared<const LevelDef>(readLevel(*v, legend, reader, problems));
 }
 
-std::vector<ObjectDef> BrickLevels::expand(ContentLibrary& content, const LevelData& level, Problems& problems) {
+std::shared_ptr<const LevelDef> BrickLevels::readText(ContentLibrary& content, std::string_view text,
+                                                      const std::string& file, Problems& problems) {
+  const auto& legend = sharedLegend(content, problems);
+  const std::optional<Value> v = parseJson(text, file, problems);
+  if (!v) return nullptr;
+  DefReader reader(problems);
+  return std::make_shared<const LevelDef>(readLevel(*v, legend, reader, problems));
+}
+
+std::vector<ObjectDef> BrickLevels::expand(ContentLibrary& content, const LevelData& data, Problems& problems) {
+  const auto& level = static_cast<const LevelDef&>(data);
   const auto sizeOf = [&](const std::string& name) { return brickSize(content, name, problems); };
-  return expandLevel(static_cast<const LevelDef&>(level), sizeOf, problems);
+  std::vector<ObjectDef> bricks = expandLevel(level, sizeOf, problems);
+  std::vector<LaidBrick> laid;
+  laid.reserve(bricks.size());
+  std::map<std::string, std::pair<Vec2, std::string>> shapes;
+  for (const ObjectDef& brick : bricks) {
+    auto shape = shapes.find(brick.templateName);
+    if (shape == shapes.end()) {
+      const Vec2 size = brickSize(content, brick.templateName, problems).value_or(kDefaultBrickSize);
+      shape =
+          shapes.emplace(brick.templateName, std::pair{size, brickTag(content, brick.templateName, problems)}).first;
+    }
+    laid.push_back(laidBrick(level, brick, shape->second.first, brick.tag.value_or(shape->second.second)));
+  }
+  checkLayout(level, laid, problems);
+  return bricks;
 }
 
 std::vector<std::string> BrickLevels::levelFiles(const ContentLibrary& content) const {
@@ -112,6 +172,19 @@ std::optional<Vec2> brickSize(ContentLibrary& content, const std::string& templa
   else if (const Sprite* s = sprite ? content.assets().sprite(*sprite) : nullptr)
     size = s->worldSize();
   return Vec2{size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
+}
+
+std::string brickTag(ContentLibrary& content, const std::string& templateName, Problems& problems) {
+  std::vector<std::string> seen;
+  for (std::string name = templateName; !name.empty();) {
+    if (std::find(seen.begin(), seen.end(), name) != seen.end()) break;
+    seen.push_back(name);
+    const TemplateDef* t = content.findTemplate(name, problems);
+    if (!t) break;
+    if (t->root.tag) return *t->root.tag;
+    name = t->root.templateName;
+  }
+  return {};
 }
 
 void registerBrickLevels() {

@@ -7,13 +7,17 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "levels/LevelLayout.h"
 #include "platform/content/ValueDecode.h"
 #include "platform/core/Tags.h"
 
 namespace bb {
 namespace {
 
-const std::vector<std::string> kLevelKeys = {"legend", "origin", "cell", "grid", "bricks", "overrides"};
+const std::vector<std::string> kLevelKeys = {"name", "description", "targetScore", "legend",   "origin",
+                                             "cell", "grid",        "bricks",      "overrides"};
+// A target no score of a level reaches in practice, and still a whole number.
+constexpr int32_t kMaxTargetScore = 100'000'000;
 const std::vector<std::string> kLegendKeys = {"template", "tag", "component", "fields", "overrides"};
 const std::vector<std::string> kChangeKeys = {"row", "column", "component", "fields", "overrides"};
 
@@ -23,10 +27,6 @@ constexpr float kOverlapTolerance = 0.01f;
 // make half a million messages, and take seconds. Past this many the level
 // is plainly broken, and the rest go unsaid (and uncompared).
 constexpr size_t kMaxOverlapReports = 100'000;
-
-std::string cellName(int row, int column) {
-  return "row " + std::to_string(row) + ", column " + std::to_string(column);
-}
 
 std::string number(float v) {
   char text[32];
@@ -169,6 +169,17 @@ LevelDef readLevel(const Value& v, const std::map<std::string, LegendEntry>& sha
   checkKeys(v, kLevelKeys, problems);
   if (const Value* legend = v.find("legend")) {
     for (auto& [code, entry] : readLegend(*legend, reader, problems)) level.legend[code] = std::move(entry);
+  }
+  if (const Value* name = v.find("name")) decode(*name, level.name, problems);
+  if (const Value* text = v.find("description")) decode(*text, level.description, problems);
+  if (const Value* target = v.find("targetScore")) {
+    int32_t score = 0;
+    if (decode(*target, score, problems)) {
+      if (score < 0 || score > kMaxTargetScore)
+        problems.add(*target, expected("a whole number from 0 to " + std::to_string(kMaxTargetScore), *target));
+      else
+        level.targetScore = score;
+    }
   }
   if (const Value* origin = v.find("origin")) decode(*origin, level.origin, problems);
   if (const Value* cell = v.find("cell")) {

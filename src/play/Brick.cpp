@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -28,29 +30,28 @@ namespace {
 constexpr float kDeathDelay = 0.15f;  // the burst shows before the brick goes
 constexpr int32_t kPickupDrawRange = 250;
 
-// What turns a mover round. Blue, white and black bricks let movers pass
-// through their turn; a brick that moves sideways never turns vertically.
-constexpr std::string_view kTurnsHorizontal[] = {kGreyBlockTag, kLeftWallTag,    kRightWallTag,  kGreenBlockTag,
-                                                 kRedBlockTag,  kYellowBlockTag, kPurpleBlockTag};
-constexpr std::string_view kTurnsVertical[] = {kGreyBlockTag, kTopWallTag,     kPlayerTag,     kGreenBlockTag,
-                                               kRedBlockTag,  kYellowBlockTag, kPurpleBlockTag};
+// What turns a mover round: the bricks that do, and the walls (the paddle
+// too, for one going up and down); a brick that moves sideways never turns
+// vertically.
+constexpr std::string_view kSidewaysTurners[] = {kLeftWallTag, kRightWallTag};
+constexpr std::string_view kUpDownTurners[] = {kTopWallTag, kPlayerTag};
 
 // A list of tags by number, interned once.
 struct TagSet {
-  template <size_t N>
-  explicit TagSet(const std::string_view (&names)[N]) {
-    for (std::string_view name : names) ids.push_back(internTag(name));
+  explicit TagSet(std::initializer_list<std::span<const std::string_view>> lists) {
+    for (std::span<const std::string_view> names : lists)
+      for (std::string_view name : names) ids.push_back(internTag(name));
   }
   bool contains(TagId tag) const { return std::find(ids.begin(), ids.end(), tag) != ids.end(); }
   std::vector<TagId> ids;
 };
 
 const TagSet& turnsHorizontal() {
-  static const TagSet set(kTurnsHorizontal);
+  static const TagSet set{kMoverTurningBrickTags, kSidewaysTurners};
   return set;
 }
 const TagSet& turnsVertical() {
-  static const TagSet set(kTurnsVertical);
+  static const TagSet set{kMoverTurningBrickTags, kUpDownTurners};
   return set;
 }
 
@@ -64,6 +65,7 @@ void Brick::describe(ClassBuilder<Brick>& c) {
       .field("hasBallBonus", &Brick::hasBallBonus)
       .field("hasPaddlePlusBonus", &Brick::hasPaddlePlusBonus)
       .field("hasPaddleMinusBonus", &Brick::hasPaddleMinusBonus)
+      .field("lightsOutBomb", &Brick::lightsOutBomb)
       .field("horizontalSpeed", &Brick::horizontalSpeed)
       .field("verticalSpeed", &Brick::verticalSpeed)
       .field("rotateSpeed", &Brick::rotateSpeed)
@@ -186,6 +188,8 @@ void Brick::handOutPickup(PickupPools& pools) {
   if (explodes && !_bomb) {
     _bomb = pools.handOutBomb(here);
     if (!_bomb) explodes = false;
+    if (_bomb && lightsOutBomb) _bomb->makeLightsOut();
+    lightsOutBomb = false;  // the preset is spent either way
     return;
   }
   struct Wish {

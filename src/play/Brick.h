@@ -34,6 +34,9 @@ class Brick : public Behaviour {
   bool hasBallBonus = false;
   bool hasPaddlePlusBonus = false;
   bool hasPaddleMinusBonus = false;
+  // With `explodes`: the bomb the brick starts with darkens the field
+  // instead of blasting (a level's preset; drawn bombs pick their kind).
+  bool lightsOutBomb = false;
   float horizontalSpeed = 0;
   float verticalSpeed = 0;
   float rotateSpeed = 0;  // degrees per second about z

@@ -47,6 +47,11 @@ bool isCountableBrickTag(std::string_view tag) {
          std::end(kCountableBrickTags);
 }
 
+bool turnsMovers(std::string_view tag) {
+  return std::find(std::begin(kMoverTurningBrickTags), std::end(kMoverTurningBrickTags), tag) !=
+         std::end(kMoverTurningBrickTags);
+}
+
 bool brickColourOfTag(TagId tag, BrickColour& colour) {
   const int i = indexOf(colourTags(), tag);
   if (i < 0) return false;

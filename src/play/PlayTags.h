@@ -31,6 +31,13 @@ inline constexpr std::string_view kCountableBrickTags[] = {
 };
 bool isCountableBrickTag(std::string_view tag);
 
+// The bricks a moving brick turns round on (besides the walls, and the
+// paddle for one going up and down). Blue, white and black bricks let a
+// mover pass through its turn.
+inline constexpr std::string_view kMoverTurningBrickTags[] = {kGreyBlockTag, kGreenBlockTag, kRedBlockTag,
+                                                              kYellowBlockTag, kPurpleBlockTag};
+bool turnsMovers(std::string_view tag);
+
 // The same seven by number, in that order.
 enum class BrickColour : uint8_t { Green, Red, Yellow, Blue, Purple, Black, White };
 inline constexpr size_t kBrickColourCount = 7;

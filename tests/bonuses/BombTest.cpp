@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -157,6 +158,27 @@ TEST_F(BombTest, EachHandOutDrawsTheKindAnewAndShowsItsPicture) {
     bomb->dock();
   }
   EXPECT_EQ(kinds.size(), 2u);
+}
+
+// A level may start a brick with a lights-out bomb: the hand-out still
+// draws (so the game's random stream runs as before), but the preset wins.
+TEST_F(BombTest, APresetLightsOutBombDarkensWhateverTheDrawSaid) {
+  const int carriers = static_cast<int>(std::min<size_t>(bombs().size(), 5));
+  ASSERT_GE(carriers, 2);
+  for (int c = 0; c < carriers; ++c) {
+    at({c, 0}).explodes = true;
+    at({c, 0}).lightsOutBomb = true;
+  }
+  holdDraws(false);
+  frames(1);
+  holdDraws(true);
+  for (int c = 0; c < carriers; ++c) {
+    Bomb* bomb = field<Bomb*>(at({c, 0}), "_bomb");
+    ASSERT_TRUE(bomb) << c;
+    EXPECT_FALSE(bomb->isRealBomb()) << c;
+    EXPECT_EQ(bomb->gameObject().getComponent<SpriteRenderer>()->sprite(), bomb->lightsout) << c;
+    EXPECT_FALSE(at({c, 0}).lightsOutBomb) << "spent with its bomb, column " << c;
+  }
 }
 
 TEST_F(BombTest, ThePulseScalesARealBombHalfToFullAndALightsOutBombLess) {

@@ -96,8 +96,37 @@ INSTANTIATE_TEST_SUITE_P(
                  "the brick at row 0, column 13 reaches x = 18.8, outside the walls"},
         BadLevel{"IntoThePaddlesZone", R"({ "origin": [0, -4.6], "grid": ["Y"] })", "reaches y = -5.1, below y = -5"},
         BadLevel{"Overlapping", R"({ "cell": [1.2, 1.0], "grid": ["B . B B"] })",
-                 "the brick at row 0, column 3 overlaps the brick at row 0, column 2"}),
+                 "the brick at row 0, column 3 overlaps the brick at row 0, column 2"},
+        BadLevel{"SliderStuckInItsLane",
+                 R"({ "legend": {"h": {"template": "red brick", "fields": {"movesHorizontally": true}}},
+                      "grid": [". . .", "h . B"] })",
+                 "the sliding brick at row 1, column 0 would stick on the blue brick at row 1, column 2 in its lane"},
+        BadLevel{
+            "SliderTurnedBesideItsLane",
+            R"({ "legend": {"h": {"template": "red brick", "fields": {"movesHorizontally": true}}},
+                      "grid": [". . Y", "h . ."] })",
+            "the sliding brick at row 1, column 0 would turn on the yellow brick at row 0, column 2 beside its lane"},
+        BadLevel{"ShaftWithoutSteelBelow",
+                 R"({ "legend": {"v": {"template": "green brick", "fields": {"movesVertically": true}}},
+                      "grid": ["v", ".", "W"] })",
+                 "the brick going up and down at row 0, column 0 has no steel brick under its shaft"},
+        BadLevel{"SpinnerWithoutRoom",
+                 R"({ "legend": {"o": {"template": "grey brick", "fields": {"rotates": true}}},
+                      "grid": [". . .", "G o ."] })",
+                 "the spinning brick at row 1, column 1 has no room to turn: the green brick at row 1, column 0"}),
     [](const ::testing::TestParamInfo<BadLevel>& param) { return std::string(param.param.what); });
+
+// Steel alone would be won before the first ball: the check says so, with
+// the file, instead of the game starting a level that cannot be played.
+TEST_F(LevelFileMistakes, ALevelWithoutACountableBrickIsRefused) {
+  const fs::path file = dir / "mine.json";
+  std::ofstream(file) << R"({ "grid": ["S . S"] })";
+  ::testing::internal::CaptureStderr();
+  const int code = gameMain({"--content", kContent, "--headless", "--frames", "1", "--level-file", file.string()});
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(printed.find(file.string() + ": /grid: no countable brick"), std::string::npos) << printed;
+}
 
 // Numbers the game cannot live with (a pool of 2^31 pickups, a countdown no
 // integer holds) are refused where the file gives them.

@@ -182,8 +182,8 @@ class LevelScene : public ContentTest {
 TEST_F(LevelScene, BricksJoinTheScaffoldWithTheirChanges) {
   write("levels/level1.json", R"({
     "legend": {"X": {"template": "green brick", "fields": {"explodes": true}}},
-    "grid": ["G R X", "R G G"],
-    "bricks": [{"row": 1, "column": 0, "fields": {"movesHorizontally": true, "horizontalSpeed": 2},
+    "grid": ["G R X", ". . .", "R G G"],  // the slider's lane clear of what would turn it
+    "bricks": [{"row": 2, "column": 0, "fields": {"movesHorizontally": true, "horizontalSpeed": 2},
                 "overrides": [{"component": "Rigidbody2D", "fields": {"bodyType": "Dynamic", "gravityScale": 0}}]}],
     "overrides": [{"object": "HUD", "component": "GameHUD", "fields": {"powerupsHardLimit": 6, "touchControls": false}}]
   })");
@@ -193,7 +193,7 @@ TEST_F(LevelScene, BricksJoinTheScaffoldWithTheirChanges) {
   EXPECT_EQ(bricks[1]->name(), "red brick");
   EXPECT_EQ(bricks[1]->tag(), "Red Block");
   EXPECT_EQ(bricks[0]->tag(), "Green Block");
-  EXPECT_EQ(bricks[4]->transform().position(), (Vec3{0, 6.5f, 0}));
+  EXPECT_EQ(bricks[4]->transform().position(), (Vec3{0, 5.5f, 0}));
   EXPECT_TRUE(bricks[2]->getComponent<Brick>()->explodes);
   EXPECT_FALSE(bricks[0]->getComponent<Brick>()->explodes);
   EXPECT_TRUE(bricks[3]->getComponent<Brick>()->movesHorizontally);
