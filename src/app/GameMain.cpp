@@ -39,6 +39,7 @@ namespace {
 
 constexpr const char* kStoreFileName = "progress.db";
 constexpr int kMenuBuildIndex = 1;
+constexpr const char* kLevelFileReturnScene = "menu";
 // The variants with the older immediate-mode screens (--legacy-menu, --legacy-hud).
 constexpr const char* kLegacyMenuScene = "scenes/menu_legacy.json";
 constexpr const char* kLegacyLevelScaffold = "scenes/level_scaffold_legacy.json";
@@ -185,6 +186,7 @@ int gameMain(const std::vector<std::string>& args) {
   if (o.legacyMenu) scenes.replaceScene(kMenuBuildIndex, kLegacyMenuScene);
   if (o.legacyHud) scenes.replaceLevelScaffold(kLegacyLevelScaffold);
   int startIndex = 0;
+  std::optional<LevelVisit> startVisit;
   if (o.level) {
     startIndex = scenes.buildIndexOf("level" + std::to_string(*o.level));
     if (startIndex < 0) return commandLineError("--level: the scene list has no level " + std::to_string(*o.level));
@@ -198,7 +200,9 @@ int gameMain(const std::vector<std::string>& args) {
       return commandLineError("--level-file: " + o.levelFile + " is not a readable file");
     startIndex = scenes.buildIndexOf("level" + std::to_string(o.asLevel));
     if (startIndex < 0) return commandLineError("--as-level: the scene list has no level " + std::to_string(o.asLevel));
-    scenes.replaceLevel(startIndex, std::filesystem::absolute(o.levelFile).string());
+    // It plays as the player's own levels do: under the file's own keys, and
+    // its ways back lead to the menu's list of them.
+    startVisit = LevelVisit{std::filesystem::absolute(o.levelFile).string(), kLevelFileReturnScene, {}};
   }
 
   std::optional<InputScript> script;
@@ -235,9 +239,9 @@ int gameMain(const std::vector<std::string>& args) {
     engine.setAudioDevice(audio);
     applySettings(o, engine, *store, audio);
     engine.setScreen(startScreen);
-    const int code = engine.start(startIndex) ? runHeadless(engine, audio, o, script ? &*script : nullptr,
-                                                            autoplayer ? &*autoplayer : nullptr, recording)
-                                              : 1;
+    const int code = engine.start(startIndex, startVisit) ? runHeadless(engine, audio, o, script ? &*script : nullptr,
+                                                                        autoplayer ? &*autoplayer : nullptr, recording)
+                                                          : 1;
     engine.shutdown();
     return withFinalSave(withContentProblems(code, content), *store);
   }
@@ -257,7 +261,7 @@ int gameMain(const std::vector<std::string>& args) {
   window.iconPath = root + "/icon.png";
   // The script, the demo player, the recording and the dump work as they do headless.
   ScriptedApp app(engine, {script ? &*script : nullptr, autoplayer ? &*autoplayer : nullptr, recording, nullptr, {}});
-  int code = engine.start(startIndex) ? runWindow(app, window) : 1;
+  int code = engine.start(startIndex, startVisit) ? runWindow(app, window) : 1;
   if (code == 0 && !app.ok()) code = 1;
   if (!o.dumpPath.empty() && !writeOutputFile(o.dumpPath, app.dumpJson() + '\n') && code == 0) code = 1;
   if (recorder && !recorder->finish() && code == 0) code = 1;

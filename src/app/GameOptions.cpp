@@ -47,6 +47,7 @@ Play:
   --level N              start at level N (1-20) instead of the splash screen
   --scene NAME           start at the named scene (splash, menu, level1 .. level20)
   --level-file PATH      play a level file from disk in the place of level N
+                         (its results kept under the file's own name)
   --as-level N           the level whose place --level-file takes (default 1)
   --store PATH           the settings file to use (default: your data folder)
   --print-store          print every stored key and value as JSON and exit

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "play/Player.h"
 #include "progress/CompletionRecord.h"
+#include "progress/PlayLevelFile.h"
 #include "progress/ProgressKeys.h"
 
 namespace bb {
@@ -112,6 +114,8 @@ void GameHUD::pauseWindowBackButton() {
     playerScript->setGamePaused(false);
     playerScript->setGamePausedDeath(false);
   }
+  // A level file goes back where it was played from.
+  if (leaveLevelFile(scene())) return;
   if (SettingsStore* store = services().store) {
     store->setInt(kLoadLevelKey, scene().buildIndex());
     store->save();
@@ -127,7 +131,7 @@ void GameHUD::pauseWindowRestartButton() {
     playerScript->setGamePaused(false);
     playerScript->setGamePausedDeath(false);
   }
-  if (services().scenes) services().scenes->loadScene(scene().buildIndex());
+  restartLevel(scene());
   setActive(pauseButton, true);
 }
 
@@ -183,6 +187,7 @@ void GameHUD::levelComplete() {
   const int buildIndex = scene().buildIndex();
   CompletedRun run;
   run.level = levelOfBuildIndex(buildIndex);
+  run.levelFile = playedLevelFileName(scene());
   run.score = playerScript ? playerScript->getScore() : 0;
   run.lives = playerScript ? playerScript->getLives() : 0;
   if (run.level >= 0 && static_cast<size_t>(run.level) < levelGoldScoreLimits.size()) {
@@ -200,15 +205,19 @@ void GameHUD::levelComplete() {
   if (playerScript) playerScript->playPlink(kSoundHiScore);
   invoke("restoreMusicVolume", kLevelCompleteQuietSeconds);
 
-  if (buildIndex == kFirstLevelBuildIndex) {
+  // A level file has no neighbours to step to.
+  const bool fromFile = !run.levelFile.empty();
+  if (fromFile || buildIndex == kFirstLevelBuildIndex) {
     if (previousLevelButtonLevelCompleteImage) previousLevelButtonLevelCompleteImage->setSprite(prevLevelOffSprite);
     if (levelCompletePreviousLevelButtonButton) levelCompletePreviousLevelButtonButton->setInteractable(false);
-  } else if (buildIndex == kLastLevelBuildIndex) {
+  }
+  if (fromFile || buildIndex == kLastLevelBuildIndex) {
     if (nextLevelButtonLevelCompleteImage) nextLevelButtonLevelCompleteImage->setSprite(nextLevelOffSprite);
     if (levelCompleteNextLevelButtonButton) levelCompleteNextLevelButtonButton->setInteractable(false);
   }
 
-  setText(levelCompleteText, "Level " + std::to_string(run.level) + " Completed!");
+  setText(levelCompleteText, fromFile ? std::filesystem::path(run.levelFile).stem().string() + " Completed!"
+                                      : "Level " + std::to_string(run.level) + " Completed!");
   setText(levelFinishedTimesText, "You have finished this level " + std::to_string(record.finishTimes) + " time(s)");
   setText(levelTargetScoreText, std::to_string(run.target));
   setText(levelYourScoreText, std::to_string(run.score));
@@ -236,6 +245,7 @@ void GameHUD::levelCompleteNextLevelButton() {
 }
 
 void GameHUD::levelCompleteLevelSelectionButton() {
+  if (leaveLevelFile(scene())) return;
   if (SettingsStore* store = services().store) {
     store->setString(kInitialScreenKey, kLevelSelectScreen);
     store->deleteKey(kLoadLevelKey);

@@ -10,6 +10,7 @@
 #include "platform/store/SettingsStore.h"
 #include "play/Player.h"
 #include "progress/CompletionRecord.h"
+#include "progress/PlayLevelFile.h"
 #include "progress/ProgressKeys.h"
 
 namespace bb {
@@ -164,7 +165,7 @@ void BACKUPGameHUD::levelCompleteWindow(int /*id*/) {
   const float y = buttonBox.y + buttonBox.h;
   if (gui.button({buttonBox.x, y, b, b}, backButton)) leaveFor(buildIndex);
   if (gui.button({buttonBox.x + buttonBox.w / 2 - b / 2, y, b, b}, restartButton)) restartLevel();
-  if (level >= 1 && level <= kLastLevelWithNext &&
+  if (playedLevelFileName(scene()).empty() && level >= 1 && level <= kLastLevelWithNext &&
       gui.button({buttonBox.x + buttonBox.w - b, y, b, b}, nextLevelButton)) {
     leaveFor(buildIndex + 1);
   }
@@ -175,6 +176,7 @@ void BACKUPGameHUD::levelCompleteWindow(int /*id*/) {
 void BACKUPGameHUD::recordCompletion() {
   CompletedRun run;
   run.level = levelOfBuildIndex(scene().buildIndex());
+  run.levelFile = playedLevelFileName(scene());
   run.score = playerScript ? playerScript->getScore() : 0;
   run.lives = playerScript ? playerScript->getLives() : 0;
   if (run.level >= 0 && run.level < kTargetEntries) run.target = levelGoldScoreLimits[static_cast<size_t>(run.level)];
@@ -191,6 +193,7 @@ void BACKUPGameHUD::recordCompletion() {
 void BACKUPGameHUD::leaveFor(int32_t loadLevel) {
   click();
   services().app->blockingWait(kSceneChangeWaitMs);
+  if (leaveLevelFile(scene())) return;
   if (SettingsStore* s = store()) {
     s->setInt(kLoadLevelKey, loadLevel);
     s->save();
@@ -202,6 +205,7 @@ void BACKUPGameHUD::backToLevelInfo() {
   click();
   services().app->blockingWait(kSceneChangeWaitMs);
   playerScript->setGamePaused(false);
+  if (leaveLevelFile(scene())) return;
   if (SettingsStore* s = store()) {
     s->setInt(kLoadLevelKey, scene().buildIndex());
     s->save();
@@ -213,7 +217,7 @@ void BACKUPGameHUD::restartLevel() {
   click();
   services().app->blockingWait(kSceneChangeWaitMs);
   playerScript->setGamePaused(false);
-  services().scenes->loadScene(scene().buildIndex());
+  bb::restartLevel(scene());
 }
 
 void BACKUPGameHUD::goHome() {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/store/SettingsStore.h"
+#include "progress/LevelFileKeys.h"
 
 namespace bb {
 
@@ -56,22 +57,25 @@ CompletionRecord record(SettingsStore& store, const CompletedRun& run, Saving sa
     }
   };
   CompletionRecord result;
+  const bool fromFile = !run.levelFile.empty();
 
   // Completing a level always unlocks the next one, whatever the rating;
   // after level 20 that is "level21", which no screen offers. The legacy
-  // HUD leaves this write to its next save.
-  const std::string unlockKey = levelKey(run.level + 1);
-  result.nextLevelUnlocked = !eachStep && !store.hasKey(unlockKey);
-  store.setInt(unlockKey, 1);
+  // HUD leaves this write to its next save. A level file has no next level.
+  if (!fromFile) {
+    const std::string unlockKey = levelKey(run.level + 1);
+    result.nextLevelUnlocked = !eachStep && !store.hasKey(unlockKey);
+    store.setInt(unlockKey, 1);
+  }
 
-  const std::string timesKey = finishTimesKey(run.level);
+  const std::string timesKey = fromFile ? fileFinishTimesKey(run.levelFile) : finishTimesKey(run.level);
   const int32_t before = store.getInt(timesKey);
   // A count at the top of the range stays there instead of overflowing.
   result.finishTimes = before == std::numeric_limits<int32_t>::max() ? before : before + 1;
   store.setInt(timesKey, result.finishTimes);
   stepDone();
 
-  const std::string bestKey = hiScoreKey(run.level);
+  const std::string bestKey = fromFile ? fileHiScoreKey(run.levelFile) : hiScoreKey(run.level);
   result.newHiScore = !store.hasKey(bestKey) || run.score > store.getInt(bestKey);
   if (result.newHiScore) {
     store.setInt(bestKey, run.score);
@@ -88,7 +92,8 @@ CompletionRecord record(SettingsStore& store, const CompletedRun& run, Saving sa
   }
   // Other medal keys stay: the level keeps the best medal it ever earned.
   if (rating.medal != Medal::None) {
-    store.setInt(medalKey(run.level, rating.medal), medalMarker(rating.medal));
+    store.setInt(fromFile ? fileMedalKey(run.levelFile, rating.medal) : medalKey(run.level, rating.medal),
+                 medalMarker(rating.medal));
     stepDone();
   }
 

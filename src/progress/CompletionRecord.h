@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "progress/ProgressKeys.h"
@@ -14,6 +15,9 @@ struct CompletedRun {
   int32_t score = 0;   // S
   int32_t lives = 0;   // V, lives left (0 to 5)
   int32_t target = 0;  // T, the level's target score from the catalogue
+  // The file's name when the level was played from a file: the results go
+  // under that file's own keys (LevelFileKeys.h) and nothing is unlocked.
+  std::string levelFile;
 };
 
 // The medal a run earns and the popup's verdict on it.
@@ -42,7 +46,7 @@ struct CompletionRecord {
   int32_t hiScore = 0;      // stored after this completion
 };
 
-// GameHUD's bookkeeping: unlocks the next level, counts the finish, keeps the
+// GameHUD's bookkeeping: unlocks the next level (not after a level file), counts the finish, keeps the
 // hi-score (a tie is not new) and adds the medal key earned, then saves once,
 // so a crash leaves either all of a completion on disk or none of it.
 CompletionRecord recordCompletion(SettingsStore& store, const CompletedRun& run);

@@ -18,6 +18,11 @@ std::string levelKey(int level, const char* suffix) {
   return "level" + std::to_string(level) + suffix;
 }
 
+// Best first: the order in which every reader looks for a medal.
+constexpr Medal kMedalsBestFirst[] = {Medal::Gold, Medal::Silver, Medal::Bronze};
+
+}  // namespace
+
 const char* medalSuffix(Medal medal) {
   switch (medal) {
     case Medal::Gold:
@@ -32,11 +37,6 @@ const char* medalSuffix(Medal medal) {
   assert(false && "Medal::None has no key");
   return "";
 }
-
-// Best first: the order in which every reader looks for a medal.
-constexpr Medal kMedalsBestFirst[] = {Medal::Gold, Medal::Silver, Medal::Bronze};
-
-}  // namespace
 
 std::string levelKey(int level) { return levelKey(level, ""); }
 std::string finishTimesKey(int level) { return levelKey(level, "finishtimes"); }
@@ -63,8 +63,12 @@ bool hasMedal(const SettingsStore& store, int level, Medal medal) {
 }
 
 Medal medalOf(const SettingsStore& store, int level) {
+  return bestMedal(store, [level](Medal medal) { return medalKey(level, medal); });
+}
+
+Medal bestMedal(const SettingsStore& store, const std::function<std::string(Medal)>& keyOf) {
   for (Medal medal : kMedalsBestFirst) {
-    if (hasMedal(store, level, medal)) {
+    if (store.getInt(keyOf(medal)) == medalMarker(medal)) {
       return medal;
     }
   }

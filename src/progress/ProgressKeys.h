@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -57,14 +58,19 @@ inline constexpr int32_t kGoldMarker = 0x474F4C44;
 inline constexpr int32_t kSilverMarker = 0x53494C56;
 inline constexpr int32_t kBronzeMarker = 0x42524F4E;
 
-// Marker and key of a real medal (not Medal::None).
+// Marker, key and key suffix ("goldmedal", ...) of a real medal (not
+// Medal::None).
 int32_t medalMarker(Medal medal);
 std::string medalKey(int level, Medal medal);
+const char* medalSuffix(Medal medal);
 
 // Whether the level's key for `medal` holds exactly that medal's marker.
 bool hasMedal(const SettingsStore& store, int level, Medal medal);
 // Medal keys accumulate over runs; the best one earned is the one shown.
 Medal medalOf(const SettingsStore& store, int level);
+// The same over any set of medal keys: the best medal whose key holds its
+// own marker.
+Medal bestMedal(const SettingsStore& store, const std::function<std::string(Medal)>& keyOf);
 // The legacy level information counts a medal key by its presence alone.
 Medal medalByPresenceOf(const SettingsStore& store, int level);
 // Gold 3, silver 2, bronze 1, none 0.

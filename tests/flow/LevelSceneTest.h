@@ -49,6 +49,10 @@ class StepRecorder : public SceneLoader, public Application {
  public:
   void loadScene(int buildIndex) override { note("load " + std::to_string(buildIndex)); }
   void loadScene(std::string_view name) override { note("load " + std::string(name)); }
+  void loadLevelVisit(int buildIndex, LevelVisit visit) override {
+    note("play " + visit.levelFile + " at " + std::to_string(buildIndex));
+  }
+  void endLevelVisit(LevelVisit visit) override { note("back to " + visit.returnScene); }
   int currentBuildIndex() const override { return runningIndex; }
   void quit() override { note("quit"); }
   void blockingWait(int milliseconds) override { note("wait " + std::to_string(milliseconds)); }

@@ -85,11 +85,13 @@ TEST_F(LegacyWaysIn, EveryLevelGetsTheOlderHudWithItsOwnBricks) {
 }
 
 // Black and white bricks are no part of the older HUD's count: the level
-// is won once the countdown is over.
+// is won once the countdown is over. A level file keeps its finish under
+// its own keys, as with the newer HUD, and unlocks nothing.
 TEST_F(LegacyWaysIn, ALevelOfBlackAndWhiteBricksIsWonAtOnce) {
   const auto state = run({"--legacy-hud", "--level-file", levelFile("W K W"), "--as-level", "4", "--frames", "200"});
-  EXPECT_EQ(state["store"]["level5"], 1);
-  EXPECT_EQ(state["store"]["level4finishtimes"], 1);
+  EXPECT_EQ(state["store"]["file:level.json:finishtimes"], 1);
+  EXPECT_FALSE(state["store"].contains("level5"));
+  EXPECT_FALSE(state["store"].contains("level4finishtimes"));
   EXPECT_TRUE((*behaviour(state, "BACKUPGameHUD"))["levelDoneRanOnce"].get<bool>());
 }
 

@@ -31,6 +31,11 @@ class RecordingApp : public SceneLoader, public Application {
  public:
   void loadScene(int buildIndex) override { loadedIndices.push_back(buildIndex); }
   void loadScene(std::string_view name) override { loadedNames.emplace_back(name); }
+  void loadLevelVisit(int buildIndex, LevelVisit visit) override {
+    loadedIndices.push_back(buildIndex);
+    visits.push_back(std::move(visit));
+  }
+  void endLevelVisit(LevelVisit visit) override { loadedNames.push_back(visit.returnScene); }
   int currentBuildIndex() const override { return runningIndex; }
   void quit() override { ++quits; }
   void blockingWait(int milliseconds) override { waits.push_back(milliseconds); }
@@ -40,6 +45,7 @@ class RecordingApp : public SceneLoader, public Application {
   int runningIndex = 1;
   std::vector<int> loadedIndices;
   std::vector<std::string> loadedNames;
+  std::vector<LevelVisit> visits;  // level files asked to be played
   std::vector<int> waits;
   int quits = 0;
   bool fullscreenWanted = false;

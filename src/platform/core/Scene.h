@@ -2,12 +2,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/LevelVisit.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneSystem.h"
 #include "platform/core/Scheduler.h"
@@ -30,6 +32,13 @@ class Scene {
   const std::string& name() const { return _name; }
   int buildIndex() const { return _buildIndex; }
   Services& services() const { return *_services; }
+
+  // Set by the engine before the scene is filled: the level file this scene
+  // plays instead of its own, and the visit the player comes back from.
+  const std::optional<LevelVisit>& levelVisit() const { return _levelVisit; }
+  const std::optional<LevelVisit>& returnedFrom() const { return _returnedFrom; }
+  void setLevelVisit(std::optional<LevelVisit> visit) { _levelVisit = std::move(visit); }
+  void setReturnedFrom(std::optional<LevelVisit> visit) { _returnedFrom = std::move(visit); }
 
   // A new, active object at the origin. Its creation hook runs when the
   // caller says it is complete (GameObject::runCreate, done by
@@ -112,6 +121,8 @@ class Scene {
   std::string _name;
   int _buildIndex;
   Services* _services;
+  std::optional<LevelVisit> _levelVisit;
+  std::optional<LevelVisit> _returnedFrom;
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<std::vector<GameObject*>> _byTag;  // by TagId
   HookList _hooks[kHookCount];

@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "platform/core/LevelVisit.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
@@ -17,6 +18,14 @@ class SceneLoader {
   virtual ~SceneLoader() = default;
   virtual void loadScene(int buildIndex) = 0;
   virtual void loadScene(std::string_view name) = 0;
+  // Loads the level scene `buildIndex` built with visit.levelFile instead of
+  // its own level file; the scene sees the visit (Scene::levelVisit). When
+  // the file cannot be played, the way back is taken at once, with the
+  // problems in visit.failure.
+  virtual void loadLevelVisit(int buildIndex, LevelVisit visit) = 0;
+  // Loads visit.returnScene, which sees the visit it ends
+  // (Scene::returnedFrom) and can pick up where the player left it.
+  virtual void endLevelVisit(LevelVisit visit) = 0;
   virtual int currentBuildIndex() const = 0;
 };
 

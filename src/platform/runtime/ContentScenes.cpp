@@ -5,11 +5,6 @@
 
 namespace bb {
 
-void ContentScenes::replaceLevel(int buildIndex, std::string levelFile) {
-  _replacedIndex = buildIndex;
-  _levelFile = std::move(levelFile);
-}
-
 void ContentScenes::replaceScene(int buildIndex, std::string sceneFile) {
   _sceneFiles[buildIndex] = std::move(sceneFile);
 }
@@ -38,7 +33,7 @@ bool ContentScenes::populate(Scene& scene, std::vector<std::string>& problems) {
     return false;
   }
   std::string file = entry->file;
-  std::string levelFile = _replacedIndex == scene.buildIndex() ? _levelFile : std::string();
+  std::string levelFile = scene.levelVisit() ? scene.levelVisit()->levelFile : std::string();
   if (auto replaced = _sceneFiles.find(scene.buildIndex()); replaced != _sceneFiles.end()) {
     file = replaced->second;
   } else if (!_levelScaffold.empty()) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <map>
-#include <optional>
 #include <string>
 
 #include "platform/runtime/SceneSource.h"
@@ -10,16 +9,13 @@ namespace bb {
 class ContentLibrary;
 
 // The scene list and scene files of the game's content folder. A level file
-// from disk can stand in for one level (level designers try theirs this way),
-// and variant files for the scenes of the older screens: build indices and
-// names stay those of the list.
+// from disk stands in for a level scene's own when the scene plays a level
+// visit (Scene::levelVisit), and variant files for the scenes of the older
+// screens: build indices and names stay those of the list.
 class ContentScenes : public SceneSource {
  public:
   explicit ContentScenes(ContentLibrary& content) : _content(&content) {}
 
-  // The level scene at `buildIndex` is played from `levelFile` instead of
-  // its own level file.
-  void replaceLevel(int buildIndex, std::string levelFile);
   // Scene `buildIndex` is built from `sceneFile` instead of its own.
   void replaceScene(int buildIndex, std::string sceneFile);
   // Every level scene (a scene with a level file) is built from
@@ -36,8 +32,6 @@ class ContentScenes : public SceneSource {
   std::string levelFileOf(const std::string& sceneFile) const;
 
   ContentLibrary* _content;
-  std::optional<int> _replacedIndex;
-  std::string _levelFile;
   std::map<int, std::string> _sceneFiles;
   std::string _levelScaffold;
 };

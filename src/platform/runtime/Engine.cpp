@@ -30,14 +30,15 @@ Engine::Engine(SceneSource& scenes, Assets& assets, SettingsStore& store, uint64
 
 Engine::~Engine() { shutdown(); }
 
-bool Engine::start(int buildIndex) { return open(buildIndex); }
+bool Engine::start(int buildIndex, std::optional<LevelVisit> visit) { return open({buildIndex, std::move(visit), {}}); }
 
 void Engine::shutdown() {
   _worldRenderer.reset();
   _scene.reset();
 }
 
-bool Engine::open(int buildIndex) {
+bool Engine::open(SceneOpening opening, std::string* problems) {
+  const int buildIndex = opening.buildIndex;
   if (buildIndex < 0 || buildIndex >= _scenes->sceneCount()) {
     logProblem("there is no scene with build index " + std::to_string(buildIndex));
     return false;
@@ -46,9 +47,14 @@ bool Engine::open(int buildIndex) {
   // they hold before the new one loads.
   _scene.reset();
   auto scene = std::make_unique<Scene>(_scenes->sceneName(buildIndex), buildIndex, _services);
-  std::vector<std::string> problems;
-  if (!_scenes->populate(*scene, problems)) {
-    for (const std::string& p : problems) logProblem(p);
+  scene->setLevelVisit(std::move(opening.visit));
+  scene->setReturnedFrom(std::move(opening.returnedFrom));
+  std::vector<std::string> found;
+  if (!_scenes->populate(*scene, found)) {
+    for (const std::string& p : found) {
+      logProblem(p);
+      if (problems) *problems += (problems->empty() ? "" : "\n") + p;
+    }
     return false;
   }
   _scene = std::move(scene);
@@ -76,14 +82,21 @@ void Engine::frame(const InputFrame& raw, float realDelta) {
 }
 
 void Engine::endFrame() {
-  if (_pendingLoad) {
-    const int index = *_pendingLoad;
-    _pendingLoad.reset();
-    if (!open(index)) {
-      _failed = true;
-      _quit = true;
-    }
+  if (!_pendingLoad) return;
+  SceneOpening opening = std::move(*_pendingLoad);
+  _pendingLoad.reset();
+  std::optional<LevelVisit> visit = opening.visit;
+  std::string problems;
+  if (open(std::move(opening), &problems)) return;
+  // A level file that cannot be played (the player's own, perhaps changed
+  // on disk since it was chosen) sends the player back, told why.
+  if (visit) {
+    const int back = indexOfScene(visit->returnScene);
+    visit->failure = std::move(problems);
+    if (back >= 0 && open({back, {}, std::move(visit)})) return;
   }
+  _failed = true;
+  _quit = true;
 }
 
 void Engine::draw(RenderBackend& backend) {
@@ -104,22 +117,35 @@ void Engine::applicationPause(bool paused) {
   if (_scene) _scene->sendApplicationPause(paused);
 }
 
+bool Engine::hasScene(int buildIndex) const {
+  if (buildIndex >= 0 && buildIndex < _scenes->sceneCount()) return true;
+  logProblem("asked to load scene " + std::to_string(buildIndex) + ", but the scene list has " +
+             std::to_string(_scenes->sceneCount()));
+  return false;
+}
+
+int Engine::indexOfScene(std::string_view name) const {
+  const int index = _scenes->buildIndexOf(name);
+  if (index < 0) logProblem("asked to load scene '" + std::string(name) + "', which is not in the scene list");
+  return index;
+}
+
 void Engine::loadScene(int buildIndex) {
-  if (buildIndex < 0 || buildIndex >= _scenes->sceneCount()) {
-    logProblem("asked to load scene " + std::to_string(buildIndex) + ", but the scene list has " +
-               std::to_string(_scenes->sceneCount()));
-    return;
-  }
-  _pendingLoad = buildIndex;
+  if (hasScene(buildIndex)) _pendingLoad = SceneOpening{buildIndex, {}, {}};
 }
 
 void Engine::loadScene(std::string_view name) {
-  const int index = _scenes->buildIndexOf(name);
-  if (index < 0) {
-    logProblem("asked to load scene '" + std::string(name) + "', which is not in the scene list");
-    return;
-  }
-  _pendingLoad = index;
+  const int index = indexOfScene(name);
+  if (index >= 0) _pendingLoad = SceneOpening{index, {}, {}};
+}
+
+void Engine::loadLevelVisit(int buildIndex, LevelVisit visit) {
+  if (hasScene(buildIndex)) _pendingLoad = SceneOpening{buildIndex, std::move(visit), {}};
+}
+
+void Engine::endLevelVisit(LevelVisit visit) {
+  const int index = indexOfScene(visit.returnScene);
+  if (index >= 0) _pendingLoad = SceneOpening{index, {}, std::move(visit)};
 }
 
 void Engine::setFullscreen(bool on) {

@@ -29,8 +29,9 @@ class Engine final : public DrivenApp, public SceneLoader, public Application {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // Opens the first scene; false (problems reported) when it cannot load.
-  bool start(int buildIndex);
+  // Opens the first scene, a level scene played from a file when `visit`
+  // says so; false (problems reported) when it cannot load.
+  bool start(int buildIndex, std::optional<LevelVisit> visit = {});
   // Unloads the scene (before the audio device and store go away).
   void shutdown();
 
@@ -67,6 +68,8 @@ class Engine final : public DrivenApp, public SceneLoader, public Application {
   // SceneLoader
   void loadScene(int buildIndex) override;
   void loadScene(std::string_view name) override;
+  void loadLevelVisit(int buildIndex, LevelVisit visit) override;
+  void endLevelVisit(LevelVisit visit) override;
   int currentBuildIndex() const override;
   // Application
   void quit() override { _quit = true; }
@@ -84,14 +87,25 @@ class Engine final : public DrivenApp, public SceneLoader, public Application {
   const std::vector<Wait>& waits() const { return _waits; }
 
  private:
-  bool open(int buildIndex);
+  // A scene to open, with what it is told about level visits.
+  struct SceneOpening {
+    int buildIndex = 0;
+    std::optional<LevelVisit> visit;
+    std::optional<LevelVisit> returnedFrom;
+  };
+  // The problems of a scene that cannot load are reported and, when it was
+  // to play a level visit, added to `problems`.
+  bool open(SceneOpening opening, std::string* problems = nullptr);
+  // Both report a scene that is not in the list.
+  bool hasScene(int buildIndex) const;
+  int indexOfScene(std::string_view name) const;
 
   SceneSource* _scenes;
   Services _services;
   Input _input;
   FrameLoop _loop;
   std::unique_ptr<Scene> _scene;
-  std::optional<int> _pendingLoad;
+  std::optional<SceneOpening> _pendingLoad;
   std::unique_ptr<WorldRenderer> _worldRenderer;
   RenderBackend* _rendererBackend = nullptr;
   std::string _lightSprite;

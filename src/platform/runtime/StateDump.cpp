@@ -140,6 +140,12 @@ Json storeObject(const StoreValues& values) {
 // aborting the whole dump.
 std::string dumpText(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); }
 
+Json visitJson(const LevelVisit& visit) {
+  Json json{{"levelFile", visit.levelFile}, {"returnScene", visit.returnScene}};
+  if (!visit.failure.empty()) json["failure"] = visit.failure;
+  return json;
+}
+
 }  // namespace
 
 std::string objectPath(const GameObject& object) {
@@ -158,6 +164,8 @@ std::string stateDumpJson(Engine& engine, const std::vector<PlayedSound>& sounds
   root["timeScale"] = services.time.timeScale;
   if (Scene* scene = engine.scene()) {
     root["scene"] = {{"name", scene->name()}, {"buildIndex", scene->buildIndex()}};
+    if (const auto& visit = scene->levelVisit()) root["scene"]["levelVisit"] = visitJson(*visit);
+    if (const auto& visit = scene->returnedFrom()) root["scene"]["returnedFrom"] = visitJson(*visit);
     Json objects = Json::array();
     for (const auto& object : scene->objects()) objects.push_back(objectJson(*object));
     root["objects"] = std::move(objects);

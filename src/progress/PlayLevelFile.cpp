@@ -1,0 +1,40 @@
+#include "progress/PlayLevelFile.h"
+
+#include <filesystem>
+
+#include "platform/core/Scene.h"
+#include "platform/core/Services.h"
+#include "progress/ProgressKeys.h"
+
+namespace bb {
+
+void playLevelFile(SceneLoader& scenes, const std::string& levelFile, std::string returnScene) {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::absolute(levelFile, error);
+  // Without a working folder the path is tried as given; the load reports it.
+  if (error) path = levelFile;
+  scenes.loadLevelVisit(levelBuildIndex(kLevelFileSlot), {path.string(), std::move(returnScene), {}});
+}
+
+std::string playedLevelFileName(const Scene& scene) {
+  if (!scene.levelVisit()) return {};
+  return std::filesystem::path(scene.levelVisit()->levelFile).filename().string();
+}
+
+bool leaveLevelFile(Scene& scene) {
+  if (!scene.levelVisit()) return false;
+  if (SceneLoader* scenes = scene.services().scenes) scenes->endLevelVisit(*scene.levelVisit());
+  return true;
+}
+
+void restartLevel(Scene& scene) {
+  SceneLoader* scenes = scene.services().scenes;
+  if (!scenes) return;
+  if (scene.levelVisit()) {
+    scenes->loadLevelVisit(scene.buildIndex(), *scene.levelVisit());
+  } else {
+    scenes->loadScene(scene.buildIndex());
+  }
+}
+
+}  // namespace bb
