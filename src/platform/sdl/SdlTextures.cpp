@@ -12,7 +12,7 @@
 namespace bb {
 namespace {
 // Images up to this size share pages; a page holds dozens of them.
-constexpr int kLargestPacked = 512;
+constexpr int kLargestPacked = 256;
 // Repeated edge pixels around each packed image: bilinear filtering reads
 // one texel beyond, scaled-down drawing a little further.
 constexpr int kPadding = 2;

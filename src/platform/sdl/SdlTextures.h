@@ -15,9 +15,11 @@ namespace bb {
 // filtering never reads a neighbour), which lets a frame of many different
 // sprites go to the GPU in a few calls; large ones get a texture each, and
 // are marked opaque when every pixel is (backgrounds then skip blending).
-// A page holds what a scene typically shows (all the game's small art takes
-// about a megapixel); more pages are added as needed. Ids are never given
-// out again, so an id always names the same pixels.
+// A page is a quarter megapixel: a menu fills a sliver of one, a level one
+// or two, and each costs its whole size in memory from the start (software
+// GL clears its storage too), so larger pages mostly held nothing; more
+// pages are added as needed. Ids are never given out again, so an id always
+// names the same pixels.
 class SdlTextures {
  public:
   struct Entry {
@@ -28,7 +30,7 @@ class SdlTextures {
     bool packed = false;
   };
 
-  static constexpr int kPageSize = 1024;
+  static constexpr int kPageSize = 512;
 
   SdlTextures(SDL_Renderer* renderer, uint32_t format);
   ~SdlTextures();
