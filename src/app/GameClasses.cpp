@@ -1,6 +1,7 @@
 #include "app/GameClasses.h"
 
 #include "bonuses/BonusClasses.h"
+#include "editor/EditorClasses.h"
 #include "flow/FlowClasses.h"
 #include "legacy/LegacyClasses.h"
 #include "levels/BrickLevels.h"
@@ -20,6 +21,7 @@ void registerGameClasses() {
   registerFlowClasses();
   registerMenuClasses();
   registerLegacyClasses();
+  registerEditorClasses();
   registerBrickLevels();
 }
 

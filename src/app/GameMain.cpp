@@ -11,6 +11,7 @@
 #include "app/GameOptions.h"
 #include "app/Version.h"
 #include "autoplay/Autoplayer.h"
+#include "editor/EditorSession.h"
 #include "menus/PlayerSettings.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/content/ContentCheck.h"
@@ -38,6 +39,8 @@ namespace bb {
 namespace {
 
 constexpr const char* kStoreFileName = "progress.db";
+constexpr const char* kLevelsFolderName = "levels";
+constexpr const char* kEditorScene = "editor";
 constexpr int kMenuBuildIndex = 1;
 constexpr const char* kLevelFileReturnScene = "menu";
 // The variants with the older immediate-mode screens (--legacy-menu, --legacy-hud).
@@ -69,6 +72,18 @@ std::string storePath(const Options& o) {
     return {};
   }
   return folder + kStoreFileName;
+}
+
+// The player's own levels: in the data folder, or beside the --store file
+// (so a test's run keeps them in its own folder); none for a headless run
+// without --store, which writes nothing to disk.
+std::string levelsFolder(const Options& o) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!o.storePath.empty()) return (fs::absolute(o.storePath, ec).parent_path() / kLevelsFolderName).string();
+  if (o.headless) return {};
+  const std::string folder = userDataFolder(kDataOrganisation, kProgramName);
+  return folder.empty() ? std::string() : folder + kLevelsFolderName;
 }
 
 std::unique_ptr<SettingsStore> openStore(const Options& o) {
@@ -204,6 +219,13 @@ int gameMain(const std::vector<std::string>& args) {
     // its ways back lead to the menu's list of them.
     startVisit = LevelVisit{std::filesystem::absolute(o.levelFile).string(), kLevelFileReturnScene, {}};
   }
+
+  if (o.editor) startIndex = scenes.buildIndexOf(kEditorScene);
+  if (startIndex < 0) return commandLineError("--editor: the scene list has no editor");
+  // The level being drawn outlives the editor's scene (a test-play leaves it).
+  EditorSession editorSession(content, levelsFolder(o));
+  if (!o.editorFile.empty()) editorSession.startFile = std::filesystem::absolute(o.editorFile).string();
+  const EditorSession::Installed editorInstalled(editorSession);
 
   std::optional<InputScript> script;
   if (!o.inputScript.empty()) {

@@ -26,8 +26,19 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
           if (!skill.empty()) o.autoplayNovice = skill == "novice";
           return true;
         }}},
+      // A level file to open (or to start, when there is none yet).
+      {"--editor",
+       {ExtraOption::Takes::OptionalValue,
+        {},
+        [&o](const std::string& file, std::string&) {
+          o.editor = true;
+          o.editorFile = file;
+          return true;
+        }}},
   };
   game.check = [&o](const Options&) -> std::string {
+    if (o.editor && (o.level || o.scene || !o.levelFile.empty()))
+      return "--editor cannot be used with --level, --scene or --level-file";
     if (o.level && o.scene) return "--level and --scene cannot be used together";
     if (!o.levelFile.empty() && (o.level || o.scene)) return "--level-file cannot be used with --level or --scene";
     if (!o.recordPath.empty() && o.autoplay)
@@ -54,6 +65,8 @@ Play:
   --window WxH           window size (default 1280x720), in a window
   --fullscreen           start in full screen (without either: as last chosen in the game)
   --fps N                frame cap when the display has no vsync (default 60)
+  --editor [FILE]        open the level editor (on FILE, a level file to open or to
+                         save a new level as)
   --legacy-menu          use the older immediate-mode main menu
   --legacy-hud           use the older immediate-mode in-level HUD
 

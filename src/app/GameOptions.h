@@ -18,6 +18,8 @@ struct GameOptions : Options {
   bool legacyHud = false;
   bool autoplay = false;
   bool autoplayNovice = false;  // --autoplay novice
+  bool editor = false;          // --editor [FILE]
+  std::string editorFile;
 };
 
 struct ParsedOptions {

@@ -39,16 +39,17 @@ std::string describe(const PlacedBrick& b) {
   return text;
 }
 
-TEST(LevelList, SplashMenuTheTwentyLevelsInOrderThenTheSandboxAndTheSkinPreview) {
+TEST(LevelList, SplashMenuTheTwentyLevelsInOrderThenTheSandboxTheSkinPreviewAndTheEditor) {
   ContentLibrary content(kContent);
   ASSERT_TRUE(content.load().empty());
   const BuildList& list = content.buildList();
-  ASSERT_EQ(list.size(), static_cast<size_t>(kLevels + 4));
+  ASSERT_EQ(list.size(), static_cast<size_t>(kLevels + 5));
   EXPECT_EQ(list.indexOf("splash"), 0);
   EXPECT_EQ(list.indexOf("menu"), 1);
   for (int n = 1; n <= kLevels; ++n) EXPECT_EQ(list.indexOf(levelName(n)), n + 1) << levelName(n);
   EXPECT_EQ(list.indexOf("sandbox"), kLevels + 2);
   EXPECT_EQ(list.indexOf("skinpreview"), kLevels + 3);
+  EXPECT_EQ(list.indexOf("editor"), kLevels + 4);
 }
 
 TEST(LevelList, TheLevelsAndTheirScenesPassTheContentCheck) {

@@ -149,6 +149,9 @@ std::string parseCommandLine(const std::vector<std::string>& args, Options& o, c
           value = args[++i];
         }
         break;
+      case ExtraOption::Takes::OptionalValue:
+        if (!inlineValue && i + 1 < args.size() && !args[i + 1].starts_with("-")) value = args[++i];
+        break;
       case ExtraOption::Takes::OptionalChoice: {
         const auto& choices = option.choices;
         const bool next = !inlineValue && i + 1 < args.size() &&

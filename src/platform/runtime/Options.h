@@ -43,9 +43,10 @@ struct Options {
 
 // An option the game adds to the engine's command line.
 struct ExtraOption {
-  // What follows it: nothing (a flag), a value, or one of `choices` if the
-  // next argument is one (always with "--option=value").
-  enum class Takes { Nothing, Value, OptionalChoice };
+  // What follows it: nothing (a flag), a value, one of `choices` if the
+  // next argument is one (always with "--option=value"), or a value if the
+  // next argument is not an option itself (a file that may be left out).
+  enum class Takes { Nothing, Value, OptionalChoice, OptionalValue };
   Takes takes = Takes::Nothing;
   std::vector<std::string> choices;
   // Reads the value ("" for a flag, or a choice left out); false with

@@ -1,0 +1,81 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "editor/EditorFiles.h"
+#include "editor/EditorModel.h"
+
+namespace bb {
+
+enum class EditorTool : uint8_t { Draw, Erase, Select };
+
+// What a new brick gets: the palette's choice.
+struct Brush {
+  EditorBrick brick;
+  // The speed last chosen for each motion, so switching back finds it.
+  float speeds[kMotionCount] = {0, 3.5f, 2.2f, 110};
+};
+
+// The level being drawn and everything about the editor that outlives its
+// scene: a test-play leaves the editor's scene and comes back to a new one,
+// which finds the drawing, its history, the palette and the file here.
+// The program makes one for a run and installs it for the editor scene.
+class EditorSession {
+ public:
+  // `levelsFolder`: where the player's levels are saved and opened (empty:
+  // this run has none; only a file named on the command line is saved).
+  EditorSession(ContentLibrary& content, std::string levelsFolder);
+
+  EditorFiles& files() { return _files; }
+  EditorModel& model() { return _model; }
+  Brush& brush() { return _brush; }
+  EditorTool tool = EditorTool::Draw;
+
+  const std::string& levelsFolder() const { return _levelsFolder; }
+  // The file the drawing was opened from or last saved to; empty for a new one.
+  const std::string& file() const { return _file; }
+  void setFile(std::string file) { _file = std::move(file); }
+  // The drawing differs from what was last opened or saved.
+  bool unsaved() const { return _model.level() != _saved; }
+  void markSaved() { _saved = _model.level(); }
+
+  // Plays a level file in the real level scene, then comes back to the
+  // scene named (the editor's); empty when this run cannot.
+  std::function<void(const std::string& file, const std::string& returnScene)> testPlay;
+
+  // A file asked for on the command line, opened when the editor first starts.
+  std::string startFile;
+  bool startFileTried = false;
+
+  // Where a save goes: the drawing's own file, else a new file in the levels
+  // folder named after the level (never over another level's file).
+  std::string savePath() const;
+  // The drawing written for a test-play (beside the levels, not among them).
+  std::string testPlayPath() const;
+
+  // The session of this run, for the editor's scene; null when none.
+  static EditorSession* current();
+  // Makes `session` the current one while the scope lives.
+  class Installed {
+   public:
+    explicit Installed(EditorSession& session);
+    ~Installed();
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+  };
+
+ private:
+  EditorFiles _files;
+  EditorModel _model;
+  Brush _brush;
+  std::string _levelsFolder;
+  std::string _file;
+  EditorLevel _saved;
+};
+
+// A level name as a file name: "My level!" -> "my-level".
+std::string fileNameFor(const std::string& levelName);
+
+}  // namespace bb

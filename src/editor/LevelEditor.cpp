@@ -1,0 +1,272 @@
+#include "editor/LevelEditor.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "editor/EditorSession.h"
+#include "editor/EditorUi.h"
+#include "editor/LevelFileText.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Services.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace bb {
+namespace {
+
+constexpr int32_t kTargetStep = 100;
+constexpr int32_t kMaxTarget = 100'000;
+constexpr int32_t kMaxHardLimit = 20;
+constexpr int32_t kMaxSoftLimit = 50;
+constexpr float kSlideStep = 0.5f, kMaxSlide = 12;
+constexpr float kSpinStep = 10, kMaxSpin = 360;
+
+Canvas* canvasOf(const Scene& scene) {
+  const GameObject* root = scene.find("Editor Canvas");
+  return root ? root->getComponent<Canvas>() : nullptr;
+}
+
+}  // namespace
+
+void LevelEditor::describe(ClassBuilder<LevelEditor>& c) {
+  c.field("_fieldOrigin", &LevelEditor::_fieldOrigin)
+      .field("_pixelsPerUnit", &LevelEditor::_pixelsPerUnit)
+      .field("_levelText", &LevelEditor::_levelText)
+      .field("_problems", &LevelEditor::_problems)
+      .field("_status", &LevelEditor::_status)
+      .field("_file", &LevelEditor::_file)
+      .field("_cursorMode", &LevelEditor::_cursorMode)
+      .field("_cursor", &LevelEditor::_cursor)
+      .method("pickKind", &LevelEditor::pickKind)
+      .method("pickMotion", &LevelEditor::pickMotion)
+      .method("pickPickup", &LevelEditor::pickPickup)
+      .method("speedDown", &LevelEditor::speedDown)
+      .method("speedUp", &LevelEditor::speedUp)
+      .method("pickTool", &LevelEditor::pickTool)
+      .method("toggleMirror", &LevelEditor::toggleMirror)
+      .method("undo", &LevelEditor::undo)
+      .method("redo", &LevelEditor::redo)
+      .method("editName", &LevelEditor::editName)
+      .method("editDescription", &LevelEditor::editDescription)
+      .method("targetDown", &LevelEditor::targetDown)
+      .method("targetUp", &LevelEditor::targetUp)
+      .method("hardLimitDown", &LevelEditor::hardLimitDown)
+      .method("hardLimitUp", &LevelEditor::hardLimitUp)
+      .method("softLimitDown", &LevelEditor::softLimitDown)
+      .method("softLimitUp", &LevelEditor::softLimitUp)
+      .method("newLevel", &LevelEditor::newLevel)
+      .method("showOpen", &LevelEditor::showOpen)
+      .method("openSlot", &LevelEditor::openSlot)
+      .method("openPage", &LevelEditor::openPage)
+      .method("closeOpen", &LevelEditor::closeOpen)
+      .method("save", &LevelEditor::save)
+      .method("testPlay", &LevelEditor::testPlay)
+      .method("backToMenu", &LevelEditor::backToMenu)
+      .method("fieldPressed", &LevelEditor::fieldPressed);
+}
+
+void LevelEditor::onCreate() {
+  _session = EditorSession::current();
+  if (!_session || !services().assets) {
+    logProblem("LevelEditor: this run has no level editor session; the editor shows nothing");
+    return;
+  }
+  GameObject& root = scene().createObject("Editor Canvas");
+  auto& rect = root.addComponent<RectTransform>();
+  root.addComponent<Canvas>();
+  EditorUi& ui = _ui.emplace(scene(), *services().assets, gameObject());
+  _field.build(ui, rect);
+  _panels.build(ui, rect);
+  EditorUi::live(rect);
+  _built = true;
+}
+
+void LevelEditor::onStart() {
+  if (!ready()) return;
+  if (!_session->startFileTried) {
+    _session->startFileTried = true;
+    if (!_session->startFile.empty()) {
+      if (std::filesystem::exists(_session->startFile)) {
+        openFile(_session->startFile);
+      } else {
+        // A new level, saved where the command line said.
+        _session->setFile(_session->startFile);
+        say("A new level, to be saved as " + std::filesystem::path(_session->startFile).filename().string());
+      }
+    }
+  }
+  changed();
+}
+
+void LevelEditor::onFrame() {
+  if (!ready()) return;
+  const Screen screen = services().screen;
+  if (screen.width != _laidOutFor.width || screen.height != _laidOutFor.height) {
+    _laidOutFor = screen;
+    if (Canvas* canvas = canvasOf(scene())) {
+      _field.place(_panels.place(canvas->size()));
+      // The world's field (walls, backdrop, paddle) under the drawing,
+      // world unit for world unit.
+      const float f = canvas->scaleFactor();
+      const Rect r = _field.canvasRect();
+      const float pixels = _field.scale() * f;
+      const Vec2 centre{(r.x + r.w / 2) * f, canvas->screenHeight() - (r.y + r.h / 2) * f};
+      _pixelsPerUnit = pixels;
+      _fieldOrigin = centre;
+      if (Camera* camera = Camera::main(scene())) {
+        camera->setOrthographicSize(static_cast<float>(screen.height) / (2 * pixels));
+        const Vec3 at = camera->transform().position();
+        camera->transform().setPosition({-(centre.x - static_cast<float>(screen.width) / 2) / pixels,
+                                         -(static_cast<float>(screen.height) / 2 - centre.y) / pixels, at.z});
+      }
+    }
+    refresh();
+  }
+  keyboard();
+  pointer();
+}
+
+void LevelEditor::say(std::string message) {
+  _status = std::move(message);
+  refresh();
+}
+
+void LevelEditor::changed() {
+  if (!ready()) return;
+  const EditorLevel& level = _session->model().level();
+  _problems.clear();
+  _problemCells.clear();
+  for (const LevelProblem& p : _session->files().check(level)) {
+    _problems.push_back(p.text);
+    if (p.cell) _problemCells.push_back(*p.cell);
+  }
+  _levelText = levelFileText(level);
+  _file = _session->file();
+  if (_selected && !level.bricks.contains(*_selected)) _selected.reset();
+  refresh();
+}
+
+void LevelEditor::refresh() {
+  if (!ready()) return;
+  EditorPanels::Shown panels;
+  panels.session = _session;
+  panels.problems = _problems;
+  panels.status = _status;
+  panels.typingName = _typing == TypingInto::Name;
+  panels.typingDescription = _typing == TypingInto::Description;
+  panels.cursorMode = _cursorMode;
+  _panels.show(panels);
+
+  EditorFieldView::Shown field;
+  field.level = &_session->model().level();
+  field.selected = _session->tool == EditorTool::Select ? _selected : std::nullopt;
+  field.problems = _problemCells;
+  if (_cursorMode) field.cursor = Cell{static_cast<int>(_cursor.y), static_cast<int>(_cursor.x)};
+  _field.show(field);
+}
+
+void LevelEditor::pickKind(int32_t kind) {
+  if (!ready() || kind < 0 || kind >= kBrickKindCount) return;
+  _session->brush().brick.kind = static_cast<BrickKind>(kind);
+  if (_session->tool == EditorTool::Select && _selected) {
+    EditorBrick b = _session->model().level().bricks.at(*_selected);
+    b.kind = static_cast<BrickKind>(kind);
+    _session->model().change(*_selected, b);
+  }
+  changed();
+}
+
+void LevelEditor::pickMotion(int32_t motion) {
+  if (!ready() || motion < 0 || motion >= kMotionCount) return;
+  Brush& brush = _session->brush();
+  brush.brick.motion = static_cast<Motion>(motion);
+  brush.brick.speed = brush.speeds[motion];
+  if (_session->tool == EditorTool::Select && _selected) {
+    EditorBrick b = _session->model().level().bricks.at(*_selected);
+    b.motion = brush.brick.motion;
+    b.speed = brush.brick.speed;
+    _session->model().change(*_selected, b);
+  }
+  changed();
+}
+
+void LevelEditor::pickPickup(int32_t pickup) {
+  if (!ready() || pickup < 0 || pickup >= kPickupCount) return;
+  _session->brush().brick.pickup = static_cast<Pickup>(pickup);
+  if (_session->tool == EditorTool::Select && _selected) {
+    EditorBrick b = _session->model().level().bricks.at(*_selected);
+    b.pickup = static_cast<Pickup>(pickup);
+    _session->model().change(*_selected, b);
+  }
+  changed();
+}
+
+void LevelEditor::stepSpeed(int direction) {
+  if (!ready()) return;
+  Brush& brush = _session->brush();
+  const Motion motion = brush.brick.motion;
+  if (motion == Motion::Still) return;
+  const float step = motion == Motion::Spins ? kSpinStep : kSlideStep;
+  const float most = motion == Motion::Spins ? kMaxSpin : kMaxSlide;
+  float speed = brush.brick.speed + static_cast<float>(direction) * step;
+  // Through zero to the other way round: a mover that stands still is no mover.
+  if (std::abs(speed) < step / 2) speed = static_cast<float>(direction) * step;
+  speed = std::clamp(speed, -most, most);
+  brush.brick.speed = speed;
+  brush.speeds[static_cast<size_t>(motion)] = speed;
+  if (_session->tool == EditorTool::Select && _selected) {
+    EditorBrick b = _session->model().level().bricks.at(*_selected);
+    if (b.motion == motion) {
+      b.speed = speed;
+      _session->model().change(*_selected, b);
+    }
+  }
+  changed();
+}
+
+void LevelEditor::stepSetting(Setting setting, int direction) {
+  if (!ready()) return;
+  _session->model().edit([&](EditorLevel& level) {
+    switch (setting) {
+      case Setting::Target:
+        level.targetScore = std::clamp(level.targetScore + direction * kTargetStep, 0, kMaxTarget);
+        break;
+      case Setting::HardLimit:
+        level.powerupsHardLimit = std::clamp(level.powerupsHardLimit + direction, 0, kMaxHardLimit);
+        break;
+      case Setting::SoftLimit:
+        level.powerupsSoftLimit = std::clamp(level.powerupsSoftLimit + direction, 1, kMaxSoftLimit);
+        break;
+    }
+  });
+  changed();
+}
+
+void LevelEditor::pickTool(int32_t tool) {
+  if (!ready() || tool < 0 || tool > static_cast<int32_t>(EditorTool::Select)) return;
+  _session->tool = static_cast<EditorTool>(tool);
+  if (_session->tool != EditorTool::Select) _selected.reset();
+  refresh();
+}
+
+void LevelEditor::toggleMirror() {
+  if (!ready()) return;
+  _session->model().setMirror(!_session->model().mirror());
+  say(_session->model().mirror() ? "Mirror on: both halves are drawn alike" : "Mirror off");
+}
+
+void LevelEditor::undo() {
+  if (!ready()) return;
+  if (_session->model().undo()) changed();
+}
+
+void LevelEditor::redo() {
+  if (!ready()) return;
+  if (_session->model().redo()) changed();
+}
+
+}  // namespace bb
