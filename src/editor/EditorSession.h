@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,10 +39,6 @@ class EditorSession {
   // The drawing differs from what was last opened or saved.
   bool unsaved() const { return _model.level() != _saved; }
   void markSaved() { _saved = _model.level(); }
-
-  // Plays a level file in the real level scene, then comes back to the
-  // scene named (the editor's); empty when this run cannot.
-  std::function<void(const std::string& file, const std::string& returnScene)> testPlay;
 
   // A file asked for on the command line, opened when the editor first starts.
   std::string startFile;

@@ -99,6 +99,11 @@ void LevelEditor::onStart() {
       }
     }
   }
+  if (const auto& back = scene().returnedFrom(); back && !back->failure.empty()) {
+    _status = "The level could not be played: " + back->failure.substr(0, back->failure.find('\n'));
+  } else if (back) {
+    _status = "Back from playing it";
+  }
   changed();
 }
 

@@ -6,6 +6,7 @@
 #include "editor/LevelEditor.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
+#include "progress/PlayLevelFile.h"
 
 namespace bb {
 namespace {
@@ -128,11 +129,7 @@ void LevelEditor::testPlay() {
     say("Cannot play it: " + error);
     return;
   }
-  if (!_session->testPlay) {
-    say("Test-play is not available in this run");
-    return;
-  }
-  _session->testPlay(path, scene().name());
+  if (services().scenes) playLevelFile(*services().scenes, path, scene().name());
 }
 
 void LevelEditor::backToMenu() {
