@@ -165,5 +165,13 @@ TEST_F(MenuTest, QuitButtonClicksWaitsThenQuits) {
   EXPECT_EQ(app.quits, 1);
 }
 
+TEST_F(MenuTest, TheEditorButtonWaitsThenOpensTheLevelEditor) {
+  openMenu();
+  settle();
+  ASSERT_TRUE(click(std::string(kMainButtons) + "/Editor"));
+  EXPECT_EQ(app.waits, std::vector<int>{50});
+  EXPECT_EQ(app.loadedNames, std::vector<std::string>{"editor"});
+}
+
 }  // namespace
 }  // namespace bb::test
