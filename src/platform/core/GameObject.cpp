@@ -40,12 +40,17 @@ void GameObject::refreshHierarchy() {
   for (Transform* child : _transform.children()) child->gameObject().refreshHierarchy();
 }
 
-// Listed while created and active: the hooks of a scene's frame phases run
-// for exactly these components.
+// Listed while started and active: the hooks of a scene's frame phases run
+// for exactly these components, and need not look at each one's object.
 void GameObject::updateListing() {
   if (_index == kNotInScene) return;
-  const bool listed = _created && _activeInHierarchy;
+  const bool listed = _started && _activeInHierarchy;
   for (auto& c : _components) listed ? _scene->list(*c) : _scene->unlist(*c);
+}
+
+void GameObject::markStarted() {
+  _started = true;
+  updateListing();
 }
 
 void GameObject::runCreate() {

@@ -78,7 +78,7 @@ class GameObject {
   bool created() const { return _created; }
   bool started() const { return _started; }
   void runCreate();
-  void markStarted() { _started = true; }
+  void markStarted();
 
  private:
   friend class Scene;

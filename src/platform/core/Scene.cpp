@@ -105,7 +105,7 @@ void Scene::runHook(Component::Hook hook, void (Component::*call)()) {
     Component& component = *list.components[i];
     const uint64_t order = component._order;
     if (order >= newObjects) break;
-    if (component.gameObject().started()) (component.*call)();
+    (component.*call)();
     if (list.version == version) {
       ++i;
       continue;

@@ -102,7 +102,7 @@ class Scene {
  private:
   friend class GameObject;
 
-  // The components of created, active objects that override one hook, in
+  // The components of started, active objects that override one hook, in
   // object then component order. `version` moves on every change, so a phase
   // whose hooks (de)activate objects finds its place again.
   struct HookList {
