@@ -10,6 +10,7 @@ namespace bb {
 
 void Transform::touched() {
   ++_revision;
+  if (_watcher) _watcher->transformMoved();
   for (Transform* child : _children) child->touched();
 }
 

@@ -8,6 +8,16 @@ namespace bb {
 
 class GameObject;
 
+// Told whenever code moves a transform or one of its parents (see
+// Transform::setWatcher).
+class TransformWatcher {
+ public:
+  virtual void transformMoved() = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 // An object's placement: position, rotation (Euler angles in degrees; the
 // play field only ever turns about z) and local scale, relative to its parent.
 // Every change made through here bumps `revision()`, which is how the physics
@@ -54,6 +64,9 @@ class Transform {
   uint64_t revision() const { return _revision; }
   // Used by the physics after a step: moves without bumping the revision.
   void setPhysicsPose(Vec2 worldPosition, float worldRotationZ);
+  // One watcher at most (or none): what would otherwise have to look at the
+  // revision of many still objects every step is told of the few that move.
+  void setWatcher(TransformWatcher* watcher) { _watcher = watcher; }
 
  private:
   void touched();
@@ -65,6 +78,7 @@ class Transform {
   Vec3 _localEuler{};
   Vec3 _localScale{1, 1, 1};
   uint64_t _revision = 0;
+  TransformWatcher* _watcher = nullptr;
 };
 
 }  // namespace bb

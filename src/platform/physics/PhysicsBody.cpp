@@ -10,6 +10,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/StepList.h"
 
 namespace bb {
 namespace {
@@ -71,7 +72,8 @@ class Waker : public b2QueryCallback {
 
 }  // namespace
 
-PhysicsBody::PhysicsBody(PhysicsWorld& world, b2World& b2world, GameObject& object) : _world(&world), _object(&object) {
+PhysicsBody::PhysicsBody(PhysicsWorld& world, b2World& b2world, GameObject& object, uint64_t sequence)
+    : _world(&world), _object(&object), _sequence(sequence) {
   const Transform& t = object.transform();
   _revision = t.revision();
   _scale = scaleOf(object);
@@ -82,6 +84,7 @@ PhysicsBody::PhysicsBody(PhysicsWorld& world, b2World& b2world, GameObject& obje
   def.position = toB2(_position);
   def.angle = _angle;
   def.enabled = object.activeInHierarchy();
+  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   _body = b2world.CreateBody(&def);
   updateSleeping();
 }
@@ -93,7 +96,12 @@ PhysicsBody::~PhysicsBody() {
     c->_body = nullptr;
     c->_fixture = nullptr;
   }
-  _body->GetWorld()->DestroyBody(_body);
+  b2World& world = *_body->GetWorld();
+  if (_parked) {
+    _object->transform().setWatcher(nullptr);
+    putBackIntoStep(world, *_body, nullptr);  // where it goes no longer matters
+  }
+  world.DestroyBody(_body);
 }
 
 void PhysicsBody::attach(Rigidbody2D& rigidbody) {
@@ -137,6 +145,7 @@ void PhysicsBody::applyRigidbody() {
   _body->SetLinearVelocity(toB2(rb._velocity));
   _body->SetAngularVelocity(rb._angularVelocity * kDegToRad);
   applyMass();
+  motionChanged();
 }
 
 void PhysicsBody::startMoving() {
@@ -163,6 +172,7 @@ void PhysicsBody::applyMass() {
 }
 
 void PhysicsBody::createFixture(Collider2D& collider) {
+  joinStep();
   b2PolygonShape box;
   b2CircleShape circle;
   const ColliderShape shape = collider.shape(_scale);
@@ -299,6 +309,48 @@ void PhysicsBody::syncPose() {
   // the body and whatever it may now touch are looked at in that step.
   _body->SetTransform(toB2(_position), _angle);
   wake();
+}
+
+bool PhysicsBody::idle() const {
+  if (_body->GetFixtureList()) return false;
+  const b2Vec2 v = _body->GetLinearVelocity();
+  if (v.x != 0 || v.y != 0 || _body->GetAngularVelocity() != 0) return false;
+  const b2Vec2 g = _body->GetWorld()->GetGravity();
+  return _body->GetType() != b2_dynamicBody || _body->GetGravityScale() == 0 || (g.x == 0 && g.y == 0);
+}
+
+void PhysicsBody::park() {
+  takeOutOfStep(*_body->GetWorld(), *_body);
+  _parked = true;
+  _object->transform().setWatcher(this);
+}
+
+void PhysicsBody::unpark(b2Body* ahead) {
+  putBackIntoStep(*_body->GetWorld(), *_body, ahead);
+  _parked = false;
+  _object->transform().setWatcher(nullptr);
+}
+
+void PhysicsBody::joinStep() {
+  if (_parked) _world->unpark(*this);
+}
+
+void PhysicsBody::motionChanged() {
+  if (_parked && !idle()) joinStep();
+}
+
+void PhysicsBody::transformMoved() {
+  if (_movedWhileParked) return;
+  _movedWhileParked = true;
+  _world->noteMovedWhileParked(*this);
+}
+
+// In the step, a moved body is teleported at the next step (which also
+// tells Box2D to look for new contacts); out of it, the same happens, only
+// for the few that moved.
+void PhysicsBody::catchUp() {
+  _movedWhileParked = false;
+  if (_parked && _body->IsEnabled()) pushTransform();
 }
 
 void PhysicsBody::writeBack() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Transform.h"
 
 class b2Body;
 class b2World;
@@ -17,15 +18,23 @@ class Rigidbody2D;
 // One object's Box2D body and the physics components that shape it. Owned by
 // the PhysicsWorld; the components hold a plain pointer back. Every call here
 // runs outside the Box2D step (handlers are only called after it).
-class PhysicsBody {
+//
+// A body with nothing to simulate (idle: no shape, at rest, no gravity on it),
+// such as a pooled pickup waiting with its collider off, is taken out of
+// Box2D's step after a step and kept whole, so that a level's pools cost the
+// step nothing; it goes back in, at its old place, before it is given a shape
+// or a motion. Out of the step it still follows its object as it did.
+class PhysicsBody : private TransformWatcher {
  public:
-  PhysicsBody(PhysicsWorld& world, b2World& b2world, GameObject& object);
+  // `sequence` is the body's place in the creation order.
+  PhysicsBody(PhysicsWorld& world, b2World& b2world, GameObject& object, uint64_t sequence);
   PhysicsBody(const PhysicsBody&) = delete;
   PhysicsBody& operator=(const PhysicsBody&) = delete;
   ~PhysicsBody();
 
   GameObject& object() const { return *_object; }
   b2Body& body() const { return *_body; }
+  uint64_t sequence() const { return _sequence; }
 
   // Components join when their object is first enabled and leave when they
   // are destroyed; the last one to leave releases the body (and this).
@@ -39,6 +48,10 @@ class PhysicsBody {
   // A kinematic body at rest is about to be given a velocity.
   void startMoving();
   void applyMass();
+  // Back into the step first, if it sat out: it is about to be pushed.
+  void joinStep();
+  // Its type, gravity or velocity changed: back into the step unless still idle.
+  void motionChanged();
 
   // Collider2D settings changed: the fixture is remade for enabled and
   // trigger (so overlaps begin afresh), updated in place for the rest.
@@ -59,7 +72,20 @@ class PhysicsBody {
   // After the step: moving bodies write their pose to the transform.
   void writeBack();
 
+  // Nothing to simulate: no shape, no velocity, no gravity acting (forces
+  // only last until the end of a step).
+  bool idle() const;
+  bool parked() const { return _parked; }
+  // Out of Box2D's step, or back in right behind `ahead` (the nearest newer
+  // body in the step; first when there is none).
+  void park();
+  void unpark(b2Body* ahead);
+  // Out of the step, a body that was moved by code since the last step
+  // catches up with its object at the next, as it would have in the step.
+  void catchUp();
+
  private:
+  void transformMoved() override;
   void createFixture(Collider2D& collider);
   void destroyFixture(Collider2D& collider);
   void syncPose();
@@ -70,6 +96,9 @@ class PhysicsBody {
   PhysicsWorld* _world;
   GameObject* _object;
   b2Body* _body;
+  uint64_t _sequence;
+  bool _parked = false;
+  bool _movedWhileParked = false;
   Rigidbody2D* _rigidbody = nullptr;
   std::vector<Collider2D*> _colliders;
   // What the body was last given or gave back, to spot changes cheaply.

@@ -50,6 +50,12 @@ struct PhysicsWorld::Impl {
   // In creation order, which keeps every step's work in a repeatable order.
   std::vector<std::unique_ptr<PhysicsBody>> bodies;
   std::unordered_map<const GameObject*, PhysicsBody*> byObject;
+  // The bodies in Box2D's step, in creation order (its own list runs the
+  // other way); the rest are parked.
+  std::vector<PhysicsBody*> stepping;
+  // Parked bodies moved by code since the last step.
+  std::vector<PhysicsBody*> movedWhileParked;
+  uint64_t nextSequence = 0;
 };
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(&scene), _impl(std::make_unique<Impl>()) {
@@ -59,6 +65,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(&scene), _impl(std::make_uniqu
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  _impl->stepping.clear();
+  _impl->movedWhileParked.clear();
   _impl->byObject.clear();
   _impl->bodies.clear();
 }
@@ -70,33 +78,70 @@ bool PhysicsWorld::setLayers(std::vector<std::string> names,
   return true;
 }
 
-void PhysicsWorld::setGravity(Vec2 gravity) { _impl->world.SetGravity({gravity.x, gravity.y}); }
+void PhysicsWorld::setGravity(Vec2 gravity) {
+  _impl->world.SetGravity({gravity.x, gravity.y});
+  for (auto& body : _impl->bodies) body->motionChanged();
+}
 
 size_t PhysicsWorld::bodyCount() const { return _impl->bodies.size(); }
+
+std::vector<const GameObject*> PhysicsWorld::steppedObjects() const {
+  std::vector<const GameObject*> objects;
+  for (b2Body* b = _impl->world.GetBodyList(); b; b = b->GetNext()) {
+    objects.push_back(&reinterpret_cast<const PhysicsBody*>(b->GetUserData().pointer)->object());
+  }
+  return objects;
+}
 
 PhysicsBody& PhysicsWorld::bodyFor(GameObject& object) {
   auto [it, added] = _impl->byObject.try_emplace(&object, nullptr);
   if (added) {
-    _impl->bodies.push_back(std::make_unique<PhysicsBody>(*this, _impl->world, object));
-    it->second = _impl->bodies.back().get();
+    auto& bodies = _impl->bodies;
+    bodies.push_back(std::make_unique<PhysicsBody>(*this, _impl->world, object, _impl->nextSequence++));
+    it->second = bodies.back().get();
+    _impl->stepping.push_back(it->second);
   }
   return *it->second;
 }
 
 void PhysicsWorld::release(PhysicsBody& body) {
   _impl->byObject.erase(&body.object());
+  std::erase(_impl->stepping, &body);
+  std::erase(_impl->movedWhileParked, &body);
   auto& bodies = _impl->bodies;
   auto it = std::find_if(bodies.begin(), bodies.end(), [&](const auto& b) { return b.get() == &body; });
   if (it != bodies.end()) bodies.erase(it);
 }
 
+void PhysicsWorld::unpark(PhysicsBody& body) {
+  auto& stepping = _impl->stepping;
+  auto newer = std::upper_bound(stepping.begin(), stepping.end(), body.sequence(),
+                                [](uint64_t sequence, const PhysicsBody* b) { return sequence < b->sequence(); });
+  body.unpark(newer == stepping.end() ? nullptr : &(*newer)->body());
+  stepping.insert(newer, &body);
+}
+
+void PhysicsWorld::noteMovedWhileParked(PhysicsBody& body) { _impl->movedWhileParked.push_back(&body); }
+
 void PhysicsWorld::fixedStep(float dt) {
   Impl& impl = *_impl;
-  for (auto& body : impl.bodies) {
+  for (PhysicsBody* body : impl.movedWhileParked) body->catchUp();
+  impl.movedWhileParked.clear();
+  for (PhysicsBody* body : impl.stepping) {
     if (body->enabled()) body->pushTransform();
   }
   impl.world.Step(dt, kVelocityIterations, kPositionIterations);
-  for (auto& body : impl.bodies) body->writeBack();
+  // Whatever is left with nothing to simulate sits out from the next step.
+  size_t kept = 0;
+  for (PhysicsBody* body : impl.stepping) {
+    body->writeBack();
+    if (body->idle()) {
+      body->park();
+    } else {
+      impl.stepping[kept++] = body;
+    }
+  }
+  impl.stepping.resize(kept);
 
   // Handlers run with the world unlocked and may make new bodies, or step
   // nothing; the next step records into the emptied list meanwhile.

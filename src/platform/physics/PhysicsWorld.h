@@ -39,7 +39,9 @@ class PhysicsBody;
 // unless something gives them a velocity.
 //
 // Deactivated objects keep their bodies, switched off (no contacts) until the
-// object is active again.
+// object is active again. Bodies with nothing to simulate sit out of Box2D's
+// step until they get a shape or a motion (PhysicsBody), so idle pools cost
+// the step nothing.
 class PhysicsWorld : public SceneSystem {
  public:
   static constexpr int kVelocityIterations = 8;
@@ -63,6 +65,9 @@ class PhysicsWorld : public SceneSystem {
   Scene& scene() const { return *_scene; }
   // Bodies in the world, enabled or not (one per object with physics).
   size_t bodyCount() const;
+  // The objects whose bodies Box2D steps (the idle ones sit out), in the
+  // order its step walks them: newest first.
+  std::vector<const GameObject*> steppedObjects() const;
 
  private:
   friend class PhysicsBody;
@@ -74,6 +79,9 @@ class PhysicsWorld : public SceneSystem {
   PhysicsBody& bodyFor(GameObject& object);
   // Called by a body that has lost its last component.
   void release(PhysicsBody& body);
+  // Puts a parked body back into Box2D's step at its place in the creation order.
+  void unpark(PhysicsBody& body);
+  void noteMovedWhileParked(PhysicsBody& body);
 
   Scene* _scene;
   CollisionLayers _layers;

@@ -48,7 +48,9 @@ void Rigidbody2D::setMass(float mass) {
 
 void Rigidbody2D::setGravityScale(float scale) {
   _gravityScale = scale;
-  if (_body) _body->body().SetGravityScale(scale);
+  if (!_body) return;
+  _body->body().SetGravityScale(scale);
+  _body->motionChanged();
 }
 
 void Rigidbody2D::setLinearDamping(float damping) {
@@ -84,6 +86,7 @@ void Rigidbody2D::setVelocity(Vec2 velocity) {
   if (!_body) return;
   if (velocity != Vec2{}) _body->startMoving();
   _body->body().SetLinearVelocity({velocity.x, velocity.y});
+  _body->motionChanged();
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -95,11 +98,14 @@ void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
   if (!_body) return;
   if (degreesPerSecond != 0) _body->startMoving();
   _body->body().SetAngularVelocity(degreesPerSecond * kDegToRad);
+  _body->motionChanged();
 }
 
 void Rigidbody2D::addForce(Vec2 force) {
   // Box2D clears the accumulated force after every step.
-  if (_body) _body->body().ApplyForceToCenter({force.x, force.y}, true);
+  if (!_body) return;
+  _body->joinStep();
+  _body->body().ApplyForceToCenter({force.x, force.y}, true);
 }
 
 }  // namespace bb
