@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 #include <type_traits>
 
 #include "platform/render/FrameDamage.h"
@@ -154,7 +155,7 @@ void FrameRecorder::present() {
       return;
     }
     if (!_wholeFrames && damage.share() <= kMostDamage) {
-      replayDamaged(commands, damage.rects());
+      replayDamaged(commands, pieces, damage.rects());
       ++_partial;
       drawn = true;
     }
@@ -186,43 +187,71 @@ void FrameRecorder::keepBeneathVeil(std::vector<RecordedCommand>& commands, Scre
   commands = listCommands(_frame, screen, _target);
 }
 
-// Each damaged rectangle is drawn afresh over the kept frame: cleared, then
-// every command that reaches into it, in order, clipped to it. The light map
-// is built once, whole.
-void FrameRecorder::replayDamaged(const std::vector<RecordedCommand>& commands, const std::vector<Rect>& rects) {
-  bool lightMapBuilt = false;
-  for (const Rect& rect : rects) {
-    std::optional<Rect> clip;  // the frame's own, as recorded
-    bool clippedAway = false;
-    for (const RecordedCommand& c : commands) {
-      switch (c.op) {
-        case DrawOp::BeginLightMap:
-        case DrawOp::GlobalLight:
-        case DrawOp::Light:
-        case DrawOp::EndLightMap:
-          if (!lightMapBuilt) play(c.begin, c.end);
-          continue;
-        case DrawOp::BeginFrame: {
-          CommandReader in(_frame, c.begin + sizeof(DrawOp), c.end);
-          const Color clear = in.get<Color>();
-          _target.beginKeptFrame();
+// The damaged rectangles are drawn afresh over the kept frame: cleared, then
+// every command that reaches into them, in order, clipped to each; of a
+// batch, only the triangles that reach into a rectangle (the others would
+// draw nothing there, and a batch of sprites spans the field). The light
+// map is built once, whole. Commands go in the outer loop: the rectangles
+// do not overlap, so each pixel still sees the frame's order, and a command
+// drawn into several rectangles in a row costs the renderer one change of
+// texture and blend instead of one per rectangle.
+void FrameRecorder::replayDamaged(const std::vector<RecordedCommand>& commands, const std::vector<DamagePiece>& pieces,
+                                  const std::vector<Rect>& rects) {
+  // Each batch's triangles are its run of pieces, in order.
+  std::vector<size_t> firstPiece(commands.size() + 1, pieces.size());
+  for (size_t p = pieces.size(); p-- > 0;) firstPiece[pieces[p].command] = p;
+  for (size_t i = commands.size(); i-- > 0;) firstPiece[i] = std::min(firstPiece[i], firstPiece[i + 1]);
+  std::optional<Rect> clip;  // the frame's own, as recorded
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const RecordedCommand& c = commands[i];
+    switch (c.op) {
+      case DrawOp::BeginLightMap:
+      case DrawOp::GlobalLight:
+      case DrawOp::Light:
+      case DrawOp::EndLightMap:
+        play(c.begin, c.end);
+        continue;
+      case DrawOp::BeginFrame: {
+        CommandReader in(_frame, c.begin + sizeof(DrawOp), c.end);
+        const Color clear = in.get<Color>();
+        _target.beginKeptFrame();
+        for (const Rect& rect : rects) {
           _target.setClipRect(rect);
           _target.fillRect(rect, {clear.r, clear.g, clear.b, 1}, BlendMode::None);
-          continue;
         }
-        case DrawOp::Clip: {
-          CommandReader in(_frame, c.begin + sizeof(DrawOp), c.end);
-          clip = in.get<uint8_t>() ? std::optional<Rect>(in.get<Rect>()) : std::nullopt;
-          const std::optional<Rect> both = intersect(rect, clip);
-          clippedAway = !both;
-          if (both) _target.setClipRect(*both);
-          continue;
-        }
-        default:
-          if (!clippedAway && c.bounds && overlaps(*c.bounds, rect)) play(c.begin, c.end);
+        continue;
       }
+      case DrawOp::Clip: {
+        CommandReader in(_frame, c.begin + sizeof(DrawOp), c.end);
+        clip = in.get<uint8_t>() ? std::optional<Rect>(in.get<Rect>()) : std::nullopt;
+        continue;
+      }
+      default:
+        break;
     }
-    lightMapBuilt = true;
+    if (!c.bounds) continue;
+    const bool batch = c.op == DrawOp::Geometry;
+    BlendMode blend = BlendMode::Alpha;
+    TextureId texture = 0;
+    bool read = false;
+    for (const Rect& rect : rects) {
+      const std::optional<Rect> within = intersect(rect, clip);
+      if (!within || !overlaps(*c.bounds, rect)) continue;
+      if (!batch) {
+        _target.setClipRect(*within);
+        play(c.begin, c.end);
+        continue;
+      }
+      if (!read) {
+        CommandReader in(_frame, c.begin + sizeof(DrawOp), c.end);
+        std::tie(texture, blend) = readGeometry(in);
+        read = true;
+      }
+      keepTrianglesWithin({pieces.data() + firstPiece[i], firstPiece[i + 1] - firstPiece[i]}, rect);
+      if (_keptIndices.empty()) continue;
+      _target.setClipRect(*within);
+      _target.drawGeometry(texture, _vertices, _keptIndices, blend);
+    }
   }
   _target.setClipRect(std::nullopt);
 }
@@ -242,6 +271,29 @@ void FrameRecorder::replay() {
   _replayed = _frame.size();
 }
 
+std::pair<TextureId, BlendMode> FrameRecorder::readGeometry(CommandReader& in) {
+  const auto texture = in.get<TextureId>();
+  const BlendMode blend = in.blend();
+  const auto vertexCount = in.get<uint32_t>();
+  const auto indexCount = in.get<uint32_t>();
+  // Copied out: the recorded bytes need not be aligned for the target.
+  _vertices.resize(vertexCount);
+  _indices.resize(indexCount);
+  std::memcpy(_vertices.data(), in.skip(vertexCount * sizeof(Vertex)), vertexCount * sizeof(Vertex));
+  std::memcpy(_indices.data(), in.skip(indexCount * sizeof(int)), indexCount * sizeof(int));
+  return {texture, blend};
+}
+
+void FrameRecorder::keepTrianglesWithin(std::span<const DamagePiece> triangles, Rect rect) {
+  // Triangles keep their order, so overlapping ones blend as before.
+  _keptIndices.clear();
+  for (size_t t = 0; t < triangles.size() && 3 * t + 3 <= _indices.size(); ++t) {
+    if (!triangles[t].bounds || !overlaps(*triangles[t].bounds, rect)) continue;
+    const auto first = _indices.begin() + static_cast<ptrdiff_t>(3 * t);
+    _keptIndices.insert(_keptIndices.end(), first, first + 3);
+  }
+}
+
 void FrameRecorder::play(size_t from, size_t to) {
   CommandReader in(_frame, from, to);
   while (in.more()) {
@@ -253,15 +305,7 @@ void FrameRecorder::play(size_t from, size_t to) {
         _target.drawQuad(in.quad());
         break;
       case DrawOp::Geometry: {
-        const auto texture = in.get<TextureId>();
-        const BlendMode blend = in.blend();
-        const auto vertexCount = in.get<uint32_t>();
-        const auto indexCount = in.get<uint32_t>();
-        // Copied out: the recorded bytes need not be aligned for the target.
-        _vertices.resize(vertexCount);
-        _indices.resize(indexCount);
-        std::memcpy(_vertices.data(), in.skip(vertexCount * sizeof(Vertex)), vertexCount * sizeof(Vertex));
-        std::memcpy(_indices.data(), in.skip(indexCount * sizeof(int)), indexCount * sizeof(int));
+        const auto [texture, blend] = readGeometry(in);
         _target.drawGeometry(texture, _vertices, _indices, blend);
         break;
       }

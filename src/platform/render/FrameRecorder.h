@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/render/RecordedFrame.h"
@@ -76,7 +78,13 @@ class FrameRecorder final : public RenderBackend {
   void replay();
   void play(size_t from, size_t to);
   void keepBeneathVeil(std::vector<RecordedCommand>& commands, Screen screen);
-  void replayDamaged(const std::vector<RecordedCommand>& commands, const std::vector<Rect>& rects);
+  void replayDamaged(const std::vector<RecordedCommand>& commands, const std::vector<DamagePiece>& pieces,
+                     const std::vector<Rect>& rects);
+  // Reads a batch's vertices and indices into the scratch arrays.
+  std::pair<TextureId, BlendMode> readGeometry(CommandReader& in);
+  // The indices (from those read last) of the batch's triangles that reach
+  // into `rect`, into _keptIndices.
+  void keepTrianglesWithin(std::span<const DamagePiece> triangles, Rect rect);
 
   RenderBackend& _target;
   std::vector<std::byte> _frame;  // this frame's commands
@@ -92,6 +100,7 @@ class FrameRecorder final : public RenderBackend {
   bool _wholeFrames = false;
   std::vector<Vertex> _vertices;  // replay scratch, aligned for the target
   std::vector<int> _indices;
+  std::vector<int> _keptIndices;
 };
 
 }  // namespace bb

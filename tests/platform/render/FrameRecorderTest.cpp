@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -263,6 +264,50 @@ void drawPaused(RenderBackend& b, float badgeAngle, bool dimmed, const char* pan
 bool drewBadgeAt(const std::vector<std::string>& log, float angle) {
   const std::string badge = "quad 4 [100 100 20 20] " + (std::ostringstream() << angle).str() + " ";
   return std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.starts_with(badge); });
+}
+
+// A batch of three squares far apart across the screen, the middle one at `middleX`.
+void drawBatch(RenderBackend& b, float middleX) {
+  b.beginFrame({0, 0, 0, 1});
+  std::vector<Vertex> v;
+  std::vector<int> indices;
+  for (float x : {10.f, middleX, 600.f}) {
+    const int first = static_cast<int>(v.size());
+    for (auto [dx, dy] : {std::pair{0.f, 0.f}, {20.f, 0.f}, {20.f, 20.f}, {0.f, 20.f}}) {
+      v.push_back({x + dx, 100 + dy, 255, 255, 255, 255, dx / 20, dy / 20});
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(first + i);
+  }
+  b.drawGeometry(5, v, indices, BlendMode::Alpha);
+}
+
+// The indices the geometry calls of a log drew, in order.
+std::vector<int> drawnIndices(const std::vector<std::string>& log) {
+  std::vector<int> drawn;
+  for (const std::string& line : log) {
+    if (!line.starts_with("geometry")) continue;
+    std::istringstream rest(line.substr(line.rfind(')') + 1));
+    for (int i; rest >> i;) drawn.push_back(i);
+  }
+  return drawn;
+}
+
+TEST(FrameRecorder, APartRedrawnDrawsOnlyTheTrianglesOfABatchThatReachIntoIt) {
+  KeepingBackend target;
+  FrameRecorder recorder(target);
+  drawBatch(recorder, 300);
+  recorder.present();
+  EXPECT_EQ(drawnIndices(target.log).size(), 18u) << "the first frame is drawn whole";
+
+  target.log.clear();
+  drawBatch(recorder, 310);  // only the middle square moved
+  recorder.present();
+  ASSERT_EQ(recorder.partialFrames(), 1u);
+  const std::vector<int> drawn = drawnIndices(target.log);
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), [](int i) { return i >= 4 && i < 8; }))
+      << "the squares far from the change are left as they are on screen";
+  EXPECT_EQ(drawn.size() % 6, 0u) << "both triangles of the moved square, in their order";
 }
 
 TEST(FrameRecorder, UnderAnUnchangedDimThePictureBeneathStaysAsItWas) {
