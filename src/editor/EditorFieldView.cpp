@@ -54,6 +54,8 @@ void EditorFieldView::build(EditorUi& ui, RectTransform& root) {
   _ui = &ui;
   _button = &ui.pictureButton(&root, "Field", {0, 0}, {kWorld.w, kWorld.h}, {}, {0, 0, 0, 0}, "fieldPressed");
   _field = _button->rectTransform();
+  // A keyboard player starts on the field: Return puts the cursor on the grid.
+  _button->setDefaultFocus(true);
   // A press on the field draws; it never tints the field.
   _button->setHighlightedColor({1, 1, 1, 1});
   _button->setPressedColor({1, 1, 1, 1});

@@ -14,6 +14,7 @@
 #include "levels/LevelGrid.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/ValueDecode.h"
+#include "progress/LevelCatalogue.h"
 
 namespace bb {
 namespace {
@@ -152,6 +153,25 @@ LevelProblem problemOf(const std::string& line) {
   return p;
 }
 
+// One of the game's own levels keeps its name, description and target in
+// the level catalogue: an opened copy starts with them.
+void nameShippedLevel(const ContentLibrary& content, const std::string& file, EditorLevel& level) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path path = fs::weakly_canonical(fs::path(file).is_absolute() ? fs::path(file) : content.root() / file, ec);
+  const fs::path folder = fs::weakly_canonical(content.root() / "levels", ec);
+  static const std::regex kShipped("level([0-9]+)\\.json");
+  std::smatch m;
+  const std::string name = path.filename().string();
+  if (path.parent_path() != folder || !std::regex_match(name, m, kShipped)) return;
+  const size_t n = std::stoul(m[1].str());
+  const LevelCatalogue& catalogue = levelCatalogue();
+  if (n == 0 || n >= catalogue.levelNames.size()) return;
+  level.name = catalogue.levelNames[n];
+  level.description = catalogue.levelDescriptions[n];
+  level.targetScore = catalogue.levelGoldScoreLimits[n];
+}
+
 }  // namespace
 
 std::optional<EditorLevel> editorLevelOf(const LevelDef& def, const std::vector<ObjectDef>& bricks,
@@ -196,7 +216,11 @@ std::optional<EditorLevel> EditorFiles::open(const std::string& file, std::strin
     return std::nullopt;
   }
   std::optional<EditorLevel> level = editorLevelOf(def, bricks, error);
-  if (!level) error = file + ": " + error;
+  if (!level) {
+    error = file + ": " + error;
+    return level;
+  }
+  if (level->name.empty()) nameShippedLevel(*_content, file, *level);
   return level;
 }
 

@@ -12,8 +12,6 @@
 namespace bb {
 namespace {
 
-constexpr Color kChosen{1, 1, 1, 1};
-constexpr Color kNotChosen{0.5f, 0.52f, 0.62f, 1};
 constexpr Color kBox{0.03f, 0.05f, 0.16f, 0.85f};
 constexpr Color kTypingBox{0.1f, 0.16f, 0.42f, 0.95f};
 constexpr Color kProblem{1, 0.78f, 0.45f, 1};
@@ -32,8 +30,16 @@ constexpr const char* kPickupNames[kPickupCount] = {"No Pickup",  "Bomb",       
                                                     "Extra Ball", "Paddle Plus", "Paddle Minus"};
 constexpr const char* kToolNames[3] = {"Draw", "Erase", "Select"};
 
-void choose(Button* button, bool chosen) {
-  if (button) button->setNormalColor(chosen ? kChosen : kNotChosen);
+constexpr Color kChosenFrame{1, 0.8f, 0.25f, 0.95f};
+constexpr float kFrame = 3;  // canvas units around the chosen button
+
+// Moves a group's frame behind its chosen button (hidden when none is).
+void frame(RectTransform* chosenFrame, const Button* button) {
+  chosenFrame->gameObject().setActive(button != nullptr);
+  if (!button) return;
+  const RectTransform& rect = *button->rectTransform();
+  chosenFrame->setAnchoredPosition(rect.anchoredPosition() - Vec2{kFrame, kFrame});
+  chosenFrame->setSizeDelta(rect.sizeDelta() + Vec2{2 * kFrame, 2 * kFrame});
 }
 
 std::string speedText(const EditorBrick& brick) {
@@ -57,6 +63,11 @@ void EditorPanels::build(EditorUi& ui, RectTransform& root) {
   _palette = &ui.element(&root, "Palette", {0, 0}, kPaletteSize);
   ui.image(_palette, "Panel", {0, 0}, kPaletteSize, "ui/panel", white, true);
   ui.text(_palette, "Bricks Header", {10, 606}, {164, 24}, "Bricks", 17);
+  // Made before the buttons, so they are drawn behind them.
+  const char* frameNames[kGroupCount] = {"Chosen Brick", "Chosen Motion", "Chosen Pickup", "Chosen Tool", "Mirror On"};
+  for (int g = 0; g < kGroupCount; ++g) {
+    _chosen[g] = ui.image(_palette, frameNames[g], {0, 0}, {1, 1}, {}, kChosenFrame).rectTransform();
+  }
   for (int i = 0; i < kBrickKindCount; ++i) {
     const Vec2 at{12.f + static_cast<float>(i % 2) * 84, 568.f - static_cast<float>(i / 2) * 38};
     _kinds[i] = &keep(ui.pictureButton(_palette, kKindNames[i], at, {76, 32}, kKindSprites[i], white, "pickKind", i));
@@ -127,7 +138,8 @@ void EditorPanels::build(EditorUi& ui, RectTransform& root) {
   _problems->setBestFit(false);
   _problems->setWrap(true);
   _file = &ui.text(_side, "File", {12, 124}, {240, 22}, "", 12, Text::Alignment::MiddleLeft, EditorUi::kDim);
-  _status = &ui.text(_side, "Status", {12, 94}, {240, 28}, "", 13, Text::Alignment::MiddleLeft);
+  _status = &ui.text(_side, "Status", {12, 92}, {240, 32}, "", 13, Text::Alignment::MiddleLeft);
+  _status->setWrap(true);
   keep(ui.button(_side, "New", {10, 50}, {78, 40}, "New", "newLevel"));
   keep(ui.button(_side, "Open", {93, 50}, {78, 40}, "Open", "showOpen"));
   keep(ui.button(_side, "Save", {176, 50}, {78, 40}, "Save", "save"));
@@ -157,39 +169,45 @@ void EditorPanels::build(EditorUi& ui, RectTransform& root) {
   _dialog->gameObject().setActive(false);
 }
 
-Rect EditorPanels::place(Vec2 canvas) {
+Rect EditorPanels::place(Vec2 canvas, float fieldAspect) {
   const bool landscape = canvas.x >= canvas.y * 1.15f;
   const float both = kPaletteSize.x + kSideSize.x + kGap;
-  float scale =
-      landscape ? std::min(1.f, (canvas.y - 2 * kGap) / kPaletteSize.y) : std::min(1.f, (canvas.x - 2 * kGap) / both);
-  scale = std::max(scale, 0.3f);
-  _palette->setScale({scale, scale});
-  _side->setScale({scale, scale});
-  const float height = kPaletteSize.y * scale;
   if (landscape) {
-    const float top = (canvas.y - height) / 2;
-    _palette->setAnchoredPosition({kGap, top});
-    _side->setAnchoredPosition({canvas.x - kGap - kSideSize.x * scale, top});
+    const float scale = std::clamp((canvas.y - 2 * kGap) / kPaletteSize.y, 0.3f, 1.f);
+    _palette->setScale({scale, scale});
+    _side->setScale({scale, scale});
+    const float height = kPaletteSize.y * scale;
+    const float bottom = (canvas.y - height) / 2;
+    _palette->setAnchoredPosition({kGap, bottom});
+    _side->setAnchoredPosition({canvas.x - kGap - kSideSize.x * scale, bottom});
     const float left = kGap * 2 + kPaletteSize.x * scale;
     const float right = canvas.x - kGap * 2 - kSideSize.x * scale;
     return {left, kGap, right - left, canvas.y - 2 * kGap};
   }
+  // Upright: the field across the top, the panels side by side under it,
+  // as large as the width and what the field leaves allow.
+  const float fieldHeight = (canvas.x - 2 * kGap) / fieldAspect;
+  const float scale = std::clamp(
+      std::min((canvas.x - 2 * kGap) / both, (canvas.y - fieldHeight - 3 * kGap) / kPaletteSize.y), 0.3f, 1.5f);
+  _palette->setScale({scale, scale});
+  _side->setScale({scale, scale});
   const float left = (canvas.x - both * scale) / 2;
-  _palette->setAnchoredPosition({left, kGap});
-  _side->setAnchoredPosition({left + (kPaletteSize.x + kGap) * scale, kGap});
-  const float bottom = kGap * 2 + height;
-  return {kGap, bottom, canvas.x - 2 * kGap, canvas.y - kGap - bottom};
+  const float top = canvas.y - kGap - fieldHeight - kGap;
+  const float bottom = std::max(kGap, top - kPaletteSize.y * scale);
+  _palette->setAnchoredPosition({left, bottom});
+  _side->setAnchoredPosition({left + (kPaletteSize.x + kGap) * scale, bottom});
+  return {kGap, canvas.y - kGap - fieldHeight, canvas.x - 2 * kGap, fieldHeight};
 }
 
 void EditorPanels::show(const Shown& s) {
   EditorSession& session = *s.session;
   const EditorBrick& brick = session.brush().brick;
-  for (int i = 0; i < kBrickKindCount; ++i) choose(_kinds[i], static_cast<int>(brick.kind) == i);
-  for (int i = 0; i < kMotionCount; ++i) choose(_motions[i], static_cast<int>(brick.motion) == i);
-  for (int i = 0; i < kPickupCount; ++i) choose(_pickups[i], static_cast<int>(brick.pickup) == i);
-  for (int i = 0; i < 3; ++i) choose(_tools[i], static_cast<int>(session.tool) == i);
+  frame(_chosen[kKinds], _kinds[static_cast<size_t>(brick.kind)]);
+  frame(_chosen[kMotions], _motions[static_cast<size_t>(brick.motion)]);
+  frame(_chosen[kPickups], _pickups[static_cast<size_t>(brick.pickup)]);
+  frame(_chosen[kTools], _tools[static_cast<size_t>(session.tool)]);
   const EditorModel& model = session.model();
-  choose(_mirror, model.mirror());
+  frame(_chosen[kMirror], model.mirror() ? _mirror : nullptr);
   _undo->setInteractable(model.canUndo());
   _redo->setInteractable(model.canRedo());
   _speedDown->setInteractable(brick.motion != Motion::Still);

@@ -25,9 +25,10 @@ class EditorPanels {
   static constexpr int kOpenSlots = 8;
 
   void build(EditorUi& ui, RectTransform& root);
-  // Puts the panels beside the field area (landscape) or under it
-  // (portrait); returns the canvas rectangle left for the field.
-  Rect place(Vec2 canvas);
+  // Puts the panels beside the field (landscape) or under it (upright);
+  // returns the canvas rectangle left for the field, whose width over
+  // height is `fieldAspect`.
+  Rect place(Vec2 canvas, float fieldAspect);
 
   // What the panels show of the session, the problems and the last message.
   struct Shown {
@@ -53,6 +54,9 @@ class EditorPanels {
   std::array<Button*, kMotionCount> _motions{};
   std::array<Button*, kPickupCount> _pickups{};
   std::array<Button*, 3> _tools{};
+  // A gold frame behind the chosen button of each group, and the mirror's.
+  enum Group { kKinds, kMotions, kPickups, kTools, kMirror, kGroupCount };
+  std::array<RectTransform*, kGroupCount> _chosen{};
   Button* _mirror = nullptr;
   Button* _undo = nullptr;
   Button* _redo = nullptr;

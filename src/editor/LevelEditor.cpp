@@ -113,7 +113,7 @@ void LevelEditor::onFrame() {
   if (screen.width != _laidOutFor.width || screen.height != _laidOutFor.height) {
     _laidOutFor = screen;
     if (Canvas* canvas = canvasOf(scene())) {
-      _field.place(_panels.place(canvas->size()));
+      _field.place(_panels.place(canvas->size(), EditorFieldView::kWorld.w / EditorFieldView::kWorld.h));
       // The world's field (walls, backdrop, paddle) under the drawing,
       // world unit for world unit.
       const float f = canvas->scaleFactor();
