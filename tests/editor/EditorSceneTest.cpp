@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/GameMain.h"
+#include "editor/EditorRun.h"
+
+namespace bb::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPalette = "Editor Canvas/Palette/";
+const std::string kSide = "Editor Canvas/Side Panel/";
+
+std::string press(int frame, const std::string& path) { return std::to_string(frame) + " press \"" + path + "\""; }
+std::string line(int frame, const std::string& command) { return std::to_string(frame) + " " + command; }
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A small level drawn with clicks, a drag and a touch, a pickup, undo and
+// redo by keys and buttons, a typed name and a higher target, then saved:
+// the file is the fixture, and it plays.
+TEST(EditorScene, ADrawingWithClicksAndDragsSavesToTheFixtureAndPlays) {
+  EditorRun editor;
+  const std::vector<std::string> script = {
+      press(2, kPalette + "Red"),
+      line(4, "click " + EditorRun::at({0, 12})),
+      // A drag along row 4: a brick wherever one fits, none overlapping.
+      line(6, "mouse down " + EditorRun::at({4, 2})),
+      line(7, "mouse move " + EditorRun::at({4, 9})),
+      line(8, "mouse move " + EditorRun::at({4, 22})),
+      line(9, "mouse up " + EditorRun::at({4, 22})),
+      press(11, kPalette + "Steel"),
+      line(13, "touch 0 down " + EditorRun::at({10, 12})),
+      line(14, "touch 0 up " + EditorRun::at({10, 12})),
+      press(16, kPalette + "Green"),
+      press(17, kPalette + "Bomb"),
+      line(18, "click " + EditorRun::at({2, 12})),
+      // Undo the bomb brick and the steel, then bring both back.
+      line(20, "key down LeftControl"),
+      line(21, "key tap Z"),
+      line(23, "key up LeftControl"),
+      press(25, kPalette + "Undo"),
+      press(27, kPalette + "Redo"),
+      line(29, "key down LeftControl"),
+      line(30, "key tap Y"),
+      line(32, "key up LeftControl"),
+      press(34, kSide + "Name"),
+      line(35, "key down LeftShift"),
+      line(36, "key tap R"),
+      line(38, "key up LeftShift"),
+      line(39, "key tap O"),
+      line(41, "key tap W"),
+      line(43, "key tap Return"),
+      press(45, kSide + "Target Up"),
+      press(47, kSide + "Save"),
+  };
+  ASSERT_EQ(editor.run(script), 0);
+  EXPECT_EQ(editor.editor()["_status"], "Saved as row.json");
+  const std::string saved = editor.levelsFolder() + "/row.json";
+  ASSERT_TRUE(fs::exists(saved));
+  EXPECT_EQ(readFile(saved), fixture("drawn.json"));
+
+  ::testing::internal::CaptureStderr();
+  const int played = gameMain(
+      {"--content", std::string(BB_BINARY_DIR) + "/content", "--headless", "--frames", "30", "--level-file", saved});
+  EXPECT_EQ(played, 0) << ::testing::internal::GetCapturedStderr();
+}
+
+// The saved file opens again from the levels folder, as it was drawn.
+TEST(EditorScene, ALevelOfTheLevelsFolderOpensFromTheOpenDialog) {
+  EditorRun editor;
+  editor.scratch().write("levels/row.json", fixture("drawn.json"));
+  ASSERT_EQ(editor.run({press(2, kSide + "Open"), press(4, "Editor Canvas/Open Dialog/Panel/Slot 1")}), 0);
+  EXPECT_EQ(editor.editor()["_levelText"], fixture("drawn.json"));
+  EXPECT_EQ(editor.uiText(kSide + "Name/Text"), "Row");
+}
+
+// Mirror mode draws the other half too, moving the other way; erasing one
+// half takes its twin.
+TEST(EditorScene, MirrorModeDrawsAndErasesBothHalves) {
+  EditorRun editor;
+  ASSERT_EQ(editor.run({press(2, kPalette + "Mirror"), press(3, kPalette + "Yellow"), press(4, kPalette + "Sideways"),
+                        press(5, kPalette + "Speed Up"), line(6, "click " + EditorRun::at({6, 3})),
+                        press(8, kPalette + "Purple"), press(9, kPalette + "Still"),
+                        line(10, "click " + EditorRun::at({0, 5})), press(12, kPalette + "Erase"),
+                        line(13, "click " + EditorRun::at({0, 19}))}),
+            0);
+  const std::string text = editor.editor()["_levelText"];
+  EXPECT_NE(
+      text.find(R"("a": {"template": "yellow brick", "fields": {"movesHorizontally": true, "horizontalSpeed": 4}})"),
+      std::string::npos)
+      << text;
+  EXPECT_NE(
+      text.find(R"("b": {"template": "yellow brick", "fields": {"movesHorizontally": true, "horizontalSpeed": -4}})"),
+      std::string::npos)
+      << text;
+  EXPECT_NE(text.find(R"(". . . a . . . . . . . . . . . . . . . . . b . . .")"), std::string::npos) << text;
+  EXPECT_EQ(text.find("P"), std::string::npos) << "the erased purple twins:\n" << text;
+}
+
+// A level with a problem is not saved: the problem is on the side panel,
+// marked on its brick, and the status line says why nothing was written.
+TEST(EditorScene, ALevelWithAProblemIsNotSavedAndTheProblemIsShown) {
+  EditorRun editor;
+  ASSERT_EQ(editor.run({press(2, kPalette + "Steel"), line(3, "click " + EditorRun::at({8, 8})),
+                        press(5, kSide + "Save"), line(7, "key tap F5")}),
+            0);
+  EXPECT_NE(editor.uiText(kSide + "Problems").find("no countable brick"), std::string::npos);
+  EXPECT_EQ(editor.uiText(kSide + "Problems Header"), "Problems (1)");
+  EXPECT_EQ(editor.editor()["_status"], "Cannot play it yet: put right the 1 problem first");
+  EXPECT_FALSE(fs::exists(editor.levelsFolder())) << "nothing was saved";
+  EXPECT_EQ(editor.dump()["scene"]["name"], "editor");
+
+  EditorRun stuck;
+  ASSERT_EQ(stuck.run({press(2, kPalette + "Sideways"), line(3, "click " + EditorRun::at({8, 2})),
+                       press(4, kPalette + "Blue"), press(5, kPalette + "Still"),
+                       line(6, "click " + EditorRun::at({8, 20})), press(8, kSide + "Save")}),
+            0);
+  EXPECT_EQ(stuck.editor()["_problems"][0],
+            "the sliding brick at row 8, column 2 would stick on the blue brick at row 8, column 20 in its lane");
+  EXPECT_EQ(stuck.editor()["_status"], "Not saved: put right the 1 problem first");
+  bool marked = false;
+  for (const auto& element : stuck.dump()["ui"])
+    marked = marked || (element["path"] == "Editor Canvas/Field/Problem" && element["shown"] == true);
+  EXPECT_TRUE(marked) << "the sliding brick is marked on the field";
+}
+
+// The keyboard alone: the focus starts on the field, Return puts the cursor
+// on the grid, the arrows move it, Return draws and Backspace erases.
+TEST(EditorScene, TheKeyboardDrawsThroughTheGridCursor) {
+  EditorRun editor;
+  ASSERT_EQ(editor.run({line(2, "key tap Down"), line(4, "key tap Return"), line(6, "key tap Right"),
+                        line(8, "key tap Right"), line(10, "key tap Return"), line(12, "key tap Down"),
+                        line(14, "key tap Down"), line(16, "key tap Return"), line(18, "key tap Backspace"),
+                        line(20, "key tap Up"), line(22, "key tap Up"), line(24, "key tap Left"),
+                        line(26, "key tap Return")}),
+            0);
+  EXPECT_EQ(editor.editor()["_cursorMode"], true);
+  const std::string text = editor.editor()["_levelText"];
+  // Two bricks drawn a cell apart along the top row: the second took the
+  // first's place, as bricks never overlap.
+  EXPECT_NE(text.find(R"(". . . . . . . . . . . . . G . . . . . . . . . . ."
+  ])"),
+            std::string::npos)
+      << text;
+}
+
+// Test-play: the drawing plays in the real level, the autoplayer at the
+// paddle, and the pause popup's way back returns to the drawing as it was,
+// its undo history too.
+TEST(EditorScene, TestPlayGoesToTheLevelAndBackToTheSameDrawing) {
+  EditorRun before;
+  const std::vector<std::string> drawing = {press(2, kPalette + "Red"), line(3, "click " + EditorRun::at({2, 10})),
+                                            line(5, "click " + EditorRun::at({2, 14}))};
+  ASSERT_EQ(before.run(drawing), 0);
+  const std::string drawn = before.editor()["_levelText"];
+
+  EditorRun played;
+  std::vector<std::string> script = drawing;
+  script.push_back(line(8, "key tap F5"));
+  script.push_back(line(300, "dump " + played.scratch().path("playing.json")));
+  script.push_back(press(400, "HUD/Canvas/Top Bar/Pause Button"));
+  script.push_back(press(402, "HUD/Canvas/Pause Popup/Buttons/Back"));
+  ASSERT_EQ(played.run(script, {"--autoplay"}), 0);
+  std::ifstream in(played.scratch().path("playing.json"));
+  const nlohmann::json playing = nlohmann::json::parse(in);
+  EXPECT_EQ(playing["scene"]["name"], "level1");
+  EXPECT_EQ(playing["scene"]["levelVisit"]["returnScene"], "editor");
+  EXPECT_EQ(played.dump()["scene"]["name"], "editor");
+  EXPECT_EQ(played.editor()["_levelText"], drawn);
+
+  EditorRun undone;
+  script.push_back(press(406, kPalette + "Undo"));
+  ASSERT_EQ(undone.run(script, {"--autoplay"}), 0);
+  EXPECT_NE(undone.editor()["_levelText"], drawn) << "the history came back with the drawing";
+}
+
+// --editor FILE opens the file, or names the file a new level is saved as.
+TEST(EditorScene, TheCommandLineFileIsOpenedOrSavedTo) {
+  EditorRun editor;
+  const std::string mine = editor.scratch().write("mine.json", fixture("drawn.json"));
+  ASSERT_EQ(editor.run({}, {"--editor", mine}), 0);
+  EXPECT_EQ(editor.editor()["_levelText"], fixture("drawn.json"));
+
+  EditorRun fresh;
+  const std::string wanted = fresh.scratch().path("new/level.json");
+  ASSERT_EQ(
+      fresh.run({press(2, kPalette + "Blue"), line(3, "click " + EditorRun::at({0, 0})), press(5, kSide + "Save")},
+                {"--editor", wanted}),
+      0);
+  EXPECT_TRUE(fs::exists(wanted)) << fresh.editor()["_status"];
+}
+
+}  // namespace
+}  // namespace bb::test
