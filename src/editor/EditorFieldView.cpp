@@ -17,10 +17,11 @@ namespace {
 constexpr Color kHalfLine{1, 1, 1, 0.07f};
 constexpr Color kWholeLine{1, 1, 1, 0.16f};
 constexpr Color kLowest{1, 0.55f, 0.2f, 0.8f};
-constexpr Color kProblemMark{1, 0.15f, 0.1f, 0.45f};
-constexpr Color kSelectionMark{1, 0.85f, 0.2f, 0.5f};
-constexpr Color kCursorMark{1, 1, 1, 0.35f};
-constexpr float kLine = 0.05f;  // world units
+constexpr Color kProblemMark{1, 0.2f, 0.15f, 1};
+constexpr Color kSelectionMark{1, 0.8f, 0.25f, 1};
+constexpr Color kCursorMark{1, 1, 1, 1};
+constexpr float kBorder = 2.5f;  // canvas units
+constexpr float kLine = 0.05f;   // world units
 
 // Every brick edge the grid allows: a whole brick covers two cells each way.
 constexpr float kGridLeft = -grid::kCellWidth * (grid::kColumns / 2 + 1);
@@ -68,8 +69,8 @@ void EditorFieldView::build(EditorUi& ui, RectTransform& root) {
   _lowestLine = &ui.image(_field, "Lowest Line", {0, 0}, {1, 1}, {}, kLowest);
   _bricksLayer = &ui.element(_field, "Bricks", {0, 0}, {0, 0});
   _bricksLayer->stretchToParent();
-  _selection = &ui.image(_field, "Selection", {0, 0}, {1, 1}, {}, kSelectionMark);
-  _cursor = &ui.image(_field, "Cursor", {0, 0}, {1, 1}, {}, kCursorMark);
+  _selection = &mark("Selection", kSelectionMark);
+  _cursor = &mark("Cursor", kCursorMark);
 }
 
 void EditorFieldView::place(Rect area) {
@@ -99,6 +100,25 @@ void EditorFieldView::put(RectTransform& element, Vec2 worldCentre, Vec2 worldSi
 
 Vec2 EditorFieldView::worldOf(Vec2 canvas) const {
   return {kWorld.x + (canvas.x - _rect.x) / _scale, kWorld.y + (canvas.y - _rect.y) / _scale};
+}
+
+RectTransform& EditorFieldView::mark(const char* name, Color color) {
+  RectTransform& frame = _ui->element(_field, name, {0, 0}, {1, 1});
+  _ui->image(&frame, "Fill", {0, 0}, {0, 0}, {}, {color.r, color.g, color.b, 0.25f}).rectTransform()->stretchToParent();
+  // Each edge stretches along one side of the frame.
+  const struct {
+    Vec2 min, max, size;
+  } edges[] = {{{0, 1}, {1, 1}, {0, kBorder}},
+               {{0, 0}, {1, 0}, {0, kBorder}},
+               {{0, 0}, {0, 1}, {kBorder, 0}},
+               {{1, 0}, {1, 1}, {kBorder, 0}}};
+  for (const auto& e : edges) {
+    RectTransform& edge = *_ui->image(&frame, "Edge", {0, 0}, e.size, {}, color).rectTransform();
+    edge.setAnchorMin(e.min);
+    edge.setAnchorMax(e.max);
+    edge.setPivot(e.min);
+  }
+  return frame;
 }
 
 EditorFieldView::BrickView& EditorFieldView::brickView(size_t index) {
@@ -131,8 +151,10 @@ void EditorFieldView::show(const Shown& s) {
     pickup.gameObject().setActive(brick.pickup != Pickup::None);
     if (brick.pickup != Pickup::None) {
       view.pickup->setSprite(assets.sprite(kPickupSprites[static_cast<size_t>(brick.pickup)]));
-      pickup.setAnchoredPosition({size.x * 0.55f, size.y * 0.05f});
-      pickup.setSizeDelta({size.x * 0.4f, size.y * 0.9f});
+      // As large as the brick is high, and a little more: it must read at a glance.
+      const float side = size.y * 1.4f;
+      pickup.setAnchoredPosition({size.x * 0.72f - side / 2, (size.y - side) / 2});
+      pickup.setSizeDelta({side, side});
     }
     RectTransform& motion = *view.motion->rectTransform();
     motion.gameObject().setActive(brick.motion != Motion::Still);
@@ -144,18 +166,18 @@ void EditorFieldView::show(const Shown& s) {
   for (size_t i = n; i < _bricks.size(); ++i) _bricks[i].brick->gameObject().setActive(false);
 
   while (_marks.size() < s.problems.size()) {
-    _marks.push_back(&_ui->image(_field, "Problem", {0, 0}, {1, 1}, {}, kProblemMark));
-    EditorUi::live(*_marks.back()->rectTransform());
+    _marks.push_back(&mark("Problem", kProblemMark));
+    EditorUi::live(*_marks.back());
   }
   for (size_t i = 0; i < _marks.size(); ++i) {
     const bool used = i < s.problems.size();
     _marks[i]->gameObject().setActive(used);
-    if (used) put(*_marks[i]->rectTransform(), grid::centre(s.problems[i]), grid::kBrickSize);
+    if (used) put(*_marks[i], grid::centre(s.problems[i]), grid::kBrickSize);
   }
   _selection->gameObject().setActive(s.selected.has_value());
-  if (s.selected) put(*_selection->rectTransform(), grid::centre(*s.selected), grid::kBrickSize);
+  if (s.selected) put(*_selection, grid::centre(*s.selected), grid::kBrickSize);
   _cursor->gameObject().setActive(s.cursor.has_value());
-  if (s.cursor) put(*_cursor->rectTransform(), grid::centre(*s.cursor), grid::kBrickSize);
+  if (s.cursor) put(*_cursor, grid::centre(*s.cursor), grid::kBrickSize);
 }
 
 }  // namespace bb

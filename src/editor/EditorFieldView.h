@@ -49,6 +49,9 @@ class EditorFieldView {
     Text* motion = nullptr;
   };
   BrickView& brickView(size_t index);
+  // A frame round a brick (a faint fill inside a border), for problems,
+  // the selection and the cursor.
+  RectTransform& mark(const char* name, Color color);
   void put(RectTransform& element, Vec2 worldCentre, Vec2 worldSize) const;
 
   EditorUi* _ui = nullptr;
@@ -59,9 +62,9 @@ class EditorFieldView {
   std::vector<Image*> _rowLines;
   Image* _lowestLine = nullptr;
   std::vector<BrickView> _bricks;
-  std::vector<Image*> _marks;
-  Image* _selection = nullptr;
-  Image* _cursor = nullptr;
+  std::vector<RectTransform*> _marks;
+  RectTransform* _selection = nullptr;
+  RectTransform* _cursor = nullptr;
   float _scale = 1;
   Rect _rect;
 };

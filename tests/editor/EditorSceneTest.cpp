@@ -107,6 +107,25 @@ TEST(EditorScene, MirrorModeDrawsAndErasesBothHalves) {
   EXPECT_EQ(text.find("P"), std::string::npos) << "the erased purple twins:\n" << text;
 }
 
+// The select tool picks a brick for the palette to change, and drags it
+// elsewhere with what it was given.
+TEST(EditorScene, ASelectedBrickTakesAMotionAndAPickupAndMoves) {
+  EditorRun editor;
+  ASSERT_EQ(
+      editor.run({press(2, kPalette + "Red"), line(3, "click " + EditorRun::at({6, 6})), press(5, kPalette + "Select"),
+                  line(6, "click " + EditorRun::at({6, 6})), press(8, kPalette + "Sideways"),
+                  press(9, kPalette + "Extra Ball"), line(10, "mouse down " + EditorRun::at({6, 6})),
+                  line(11, "mouse move " + EditorRun::at({7, 8})), line(12, "mouse up " + EditorRun::at({8, 10}))}),
+      0);
+  const std::string text = editor.editor()["_levelText"];
+  EXPECT_NE(
+      text.find(R"("a": {"template": "red brick", "fields": {"movesHorizontally": true, "horizontalSpeed": 3.5}})"),
+      std::string::npos)
+      << text;
+  EXPECT_NE(text.find(R"({"row": 4, "column": 10, "fields": {"hasBallBonus": true}})"), std::string::npos) << text;
+  EXPECT_EQ(text.find(" R "), std::string::npos) << "no still red brick is left:\n" << text;
+}
+
 // A level with a problem is not saved: the problem is on the side panel,
 // marked on its brick, and the status line says why nothing was written.
 TEST(EditorScene, ALevelWithAProblemIsNotSavedAndTheProblemIsShown) {
