@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the game needs to build, run and test.
-# Safe to run again; uses sudo when not run as root.
+# Safe to run again; uses sudo when not run as root. With --web, also what
+# the browser build and its tests need (scripts/web.sh).
 set -euo pipefail
 
 packages=(
@@ -27,6 +28,11 @@ packages=(
   # Keeps apt from swapping the installed JACK library for another one.
   libjack-jackd2-dev
 )
+if [ "${1:-}" = --web ]; then
+  # emcc (it brings node), the native step of SQLite's one-file source
+  # (tclsh), and the browser the page's tests drive.
+  packages+=(emscripten tcl chromium)
+fi
 
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 

@@ -88,7 +88,11 @@ std::string levelsFolder(const Options& o) {
 
 std::unique_ptr<SettingsStore> openStore(const Options& o) {
   const StoreOrigin origin = o.storePath.empty() ? StoreOrigin::GameOwn : StoreOrigin::Named;
-  return std::make_unique<SettingsStore>(storePath(o), origin);
+  // Where the data folder is copied out after each write (a browser's
+  // storage), the store keeps to one file and each save is copied at once.
+  StoreKeeping keeping;
+  if (userDataCopiedOut()) keeping = {StoreJournal::OneFile, persistUserData};
+  return std::make_unique<SettingsStore>(storePath(o), origin, std::move(keeping));
 }
 
 // Reads only: never creates, moves or writes anything, so it is safe on a
@@ -283,12 +287,15 @@ int gameMain(const std::vector<std::string>& args) {
   window.iconPath = root + "/icon.png";
   // The script, the demo player, the recording and the dump work as they do headless.
   ScriptedApp app(engine, {script ? &*script : nullptr, autoplayer ? &*autoplayer : nullptr, recording, nullptr, {}});
-  int code = engine.start(startIndex, startVisit) ? runWindow(app, window) : 1;
-  if (code == 0 && !app.ok()) code = 1;
-  if (!o.dumpPath.empty() && !writeOutputFile(o.dumpPath, app.dumpJson() + '\n') && code == 0) code = 1;
-  if (recorder && !recorder->finish() && code == 0) code = 1;
-  engine.shutdown();
-  return withFinalSave(withContentProblems(code, content), *store);
+  // What follows the window's loop (in a browser, it runs as the page's last frame ends).
+  const WindowFinish finish = [&](int code) {
+    if (code == 0 && !app.ok()) code = 1;
+    if (!o.dumpPath.empty() && !writeOutputFile(o.dumpPath, app.dumpJson() + '\n') && code == 0) code = 1;
+    if (recorder && !recorder->finish() && code == 0) code = 1;
+    engine.shutdown();
+    return withFinalSave(withContentProblems(code, content), *store);
+  };
+  return engine.start(startIndex, startVisit) ? runWindow(app, window, finish) : finish(1);
 }
 
 }  // namespace bb

@@ -82,24 +82,27 @@ void CameraFollow::shakeScreen(float dur, float mag) {
 // camera zooms in by as much as it may stray, so the shaken view stays inside
 // the still one and never shows past the walls' outer edges.
 Routine CameraFollow::shake() {
-  float elapsed = 0;
-  const Vec3 start = _transform->position();
-  Camera* camera = gameObject().getComponent<Camera>();
-  while (elapsed < duration) {
-    elapsed += services().time.deltaTime;
-    const float percentComplete = elapsed / duration;
-    const float damper = 1 - std::clamp(4 * percentComplete - 3, 0.f, 1.f);
-    Random& random = services().cosmeticRandom;
-    const float x = (2 * random.value() - 1) * magnitude * damper;
-    const float y = (2 * random.value() - 1) * magnitude * damper;
-    _transform->setPosition({x, y, start.z});
-    if (camera && verticalSize > 0) {
-      camera->setOrthographicSize(std::max(verticalSize - std::abs(magnitude) * damper, verticalSize / 2));
-    }
-    co_await nextFrame();
-  }
-  _transform->setPosition(OGoriginal);
-  if (camera && verticalSize > 0) camera->setOrthographicSize(verticalSize);
+  return Routine([this] {
+    Camera* camera = gameObject().getComponent<Camera>();
+    return Routine::Step([this, camera, start = _transform->position(), elapsed = 0.f]() mutable {
+      if (elapsed >= duration) {
+        _transform->setPosition(OGoriginal);
+        if (camera && verticalSize > 0) camera->setOrthographicSize(verticalSize);
+        return Routine::Next::Done;
+      }
+      elapsed += services().time.deltaTime;
+      const float percentComplete = elapsed / duration;
+      const float damper = 1 - std::clamp(4 * percentComplete - 3, 0.f, 1.f);
+      Random& random = services().cosmeticRandom;
+      const float x = (2 * random.value() - 1) * magnitude * damper;
+      const float y = (2 * random.value() - 1) * magnitude * damper;
+      _transform->setPosition({x, y, start.z});
+      if (camera && verticalSize > 0) {
+        camera->setOrthographicSize(std::max(verticalSize - std::abs(magnitude) * damper, verticalSize / 2));
+      }
+      return Routine::Next::Frame;
+    });
+  });
 }
 
 }  // namespace bb

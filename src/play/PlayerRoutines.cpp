@@ -4,31 +4,51 @@
 
 namespace bb {
 
-// Each routine raises its flag in its first step, then waits frame by frame
-// until someone clears it again.
+// Each routine raises its flag as it starts, then waits frame by frame until
+// someone clears it again.
+
+namespace {
+
+// The step of a routine that holds until `flag` is cleared again.
+Routine::Step whileSet(const bool& flag) {
+  return [&flag] { return flag ? Routine::Next::Frame : Routine::Next::Done; };
+}
+
+}  // namespace
 
 Routine Player::gamePausedCoroutine() {
-  _pause.paused = true;
-  services().time.timeScale = 0;
-  while (_pause.paused) co_await nextFrame();
-  services().time.timeScale = 1;
+  return Routine([this] {
+    _pause.paused = true;
+    services().time.timeScale = 0;
+    return Routine::Step([this] {
+      if (_pause.paused) return Routine::Next::Frame;
+      services().time.timeScale = 1;
+      return Routine::Next::Done;
+    });
+  });
 }
 
 Routine Player::playerDiedCoroutine() {
-  _pause.death = true;
-  while (_pause.death) co_await nextFrame();
+  return Routine([this] {
+    _pause.death = true;
+    return whileSet(_pause.death);
+  });
 }
 
 Routine Player::gameOverCoroutine() {
-  _board.loseAllLives();
-  _pause.gameOver = true;
-  while (_pause.gameOver) co_await nextFrame();
+  return Routine([this] {
+    _board.loseAllLives();
+    _pause.gameOver = true;
+    return whileSet(_pause.gameOver);
+  });
 }
 
 Routine Player::levelCompleteCoroutine() {
-  for (Ball* ball : _ballScripts) ball->freezeBall();
-  _pause.levelComplete = true;
-  while (_pause.levelComplete) co_await nextFrame();
+  return Routine([this] {
+    for (Ball* ball : _ballScripts) ball->freezeBall();
+    _pause.levelComplete = true;
+    return whileSet(_pause.levelComplete);
+  });
 }
 
 }  // namespace bb

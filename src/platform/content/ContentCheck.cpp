@@ -28,7 +28,8 @@ using TemplateWants = std::map<std::string, std::string>;
 void noteTemplatesAskedFor(const Scene& scene, const std::string& file, TemplateWants& wants) {
   for (const auto& object : scene.objects()) {
     for (const auto& component : object->components()) {
-      const ClassInfo* info = Registry::global().byType(typeid(*component));
+      const Component& held = *component;
+      const ClassInfo* info = Registry::global().byType(typeid(held));
       if (!info) continue;
       for (const std::string& name : info->templates) wants.try_emplace(name, info->name + " in " + file);
     }

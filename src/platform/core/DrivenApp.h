@@ -29,6 +29,11 @@ class DrivenApp {
   // player made outside it (F11).
   virtual bool fullscreen() const = 0;
   virtual void setFullscreen(bool on) = 0;
+  // From now on the app's blocking waits (a pause before a scene change) do
+  // not block: the driver takes each one after the frame that asked for it
+  // (in milliseconds, 0 for none) and holds the next frames back as long.
+  virtual void deferWaits() = 0;
+  virtual int takeDeferredWait() = 0;
 };
 
 }  // namespace bb

@@ -1,6 +1,5 @@
 #pragma once
-#include <coroutine>
-#include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -9,53 +8,34 @@ namespace bb {
 
 class GameObject;
 
-// A timed routine: a coroutine that does a step, then waits for the next
-// frame with `co_await nextFrame();`. Calling a routine function only makes
-// it; nothing runs until it is started (Behaviour::startRoutine), which runs
-// its first step at once. Later steps run once per frame, after the delayed
-// calls and before the after-frame hooks.
+// A timed routine: a step that runs when the routine starts and then once per
+// frame until it answers Next::Done. Making a routine runs nothing; starting
+// it (Behaviour::startRoutine) calls its beginning, which sets things up and
+// returns the step, and runs that step at once. Later steps run once per
+// frame, after the delayed calls and before the after-frame hooks. What a
+// routine keeps from frame to frame lives in its step's captures.
 class Routine {
  public:
-  struct promise_type {
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
-    void return_void() {}
-    void unhandled_exception() { std::terminate(); }
-  };
+  enum class Next { Frame, Done };
+  using Step = std::function<Next()>;
+  using Beginning = std::function<Step()>;
 
   Routine() = default;
-  Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
-  Routine& operator=(Routine&& other) noexcept {
-    if (this != &other) {
-      reset();
-      _handle = std::exchange(other._handle, {});
-    }
-    return *this;
-  }
-  ~Routine() { reset(); }
+  explicit Routine(Beginning beginning) : _beginning(std::move(beginning)) {}
 
-  bool valid() const { return static_cast<bool>(_handle); }
-  bool done() const { return !_handle || _handle.done(); }
+  bool valid() const { return static_cast<bool>(_beginning) || static_cast<bool>(_step); }
+  bool done() const { return _finished || !valid(); }
   void resume() {
-    if (!done()) _handle.resume();
+    if (done()) return;
+    if (!_step) _step = std::exchange(_beginning, {})();
+    _finished = !_step || _step() == Next::Done;
   }
 
  private:
-  explicit Routine(std::coroutine_handle<promise_type> h) : _handle(h) {}
-  void reset() {
-    if (_handle) _handle.destroy();
-    _handle = {};
-  }
-  std::coroutine_handle<promise_type> _handle;
+  Beginning _beginning;
+  Step _step;
+  bool _finished = false;
 };
-
-struct NextFrame {
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<>) const noexcept {}
-  void await_resume() const noexcept {}
-};
-inline NextFrame nextFrame() { return {}; }
 
 // The scene's running routines. A routine ends when its body returns, when
 // its behaviour is gone, or when its object is deactivated.

@@ -161,6 +161,10 @@ void Engine::blockingWait(int milliseconds) {
     _waits.push_back({_services.time.frameCount, milliseconds});
     return;
   }
+  if (_deferWaits) {
+    _deferredWait += milliseconds;
+    return;
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 

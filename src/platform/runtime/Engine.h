@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DrivenApp.h"
@@ -78,6 +79,8 @@ class Engine final : public DrivenApp, public SceneLoader, public Application {
   bool fullscreen() const override { return _fullscreen; }
   // Told of every change of setFullscreen after it (the game remembers it).
   void onFullscreenChange(std::function<void(bool)> listener) { _fullscreenListener = std::move(listener); }
+  void deferWaits() override { _deferWaits = true; }
+  int takeDeferredWait() override { return std::exchange(_deferredWait, 0); }
   // Headless runs note blocking waits instead of sleeping.
   void setRecordWaits(bool record) { _recordWaits = record; }
   struct Wait {
@@ -114,6 +117,8 @@ class Engine final : public DrivenApp, public SceneLoader, public Application {
   bool _quit = false;
   bool _failed = false;
   bool _recordWaits = false;
+  bool _deferWaits = false;
+  int _deferredWait = 0;  // milliseconds asked for since the driver last took them
   bool _fullscreen = false;
   std::function<void(bool)> _fullscreenListener;
   std::vector<Wait> _waits;

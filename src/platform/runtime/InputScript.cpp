@@ -8,6 +8,8 @@
 #include <sstream>
 #include <type_traits>
 
+#include "platform/core/NumberChars.h"
+
 namespace bb {
 namespace {
 
@@ -47,7 +49,7 @@ template <class T>
 NumberRead readNumber(const std::string& text, T lo, T hi, T& out) {
   T value{};
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  auto [ptr, ec] = fromChars(text.data(), end, value);
   if (text.empty() || ptr != end) return NumberRead::NotANumber;
   if (ec == std::errc::result_out_of_range) return NumberRead::OutOfRange;
   if (ec != std::errc()) return NumberRead::NotANumber;

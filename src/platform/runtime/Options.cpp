@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/core/NumberChars.h"
+
 namespace bb {
 namespace {
 
@@ -14,7 +16,7 @@ bool parseInt(const std::string& text, int64_t& out) {
 
 bool parseFloat(const std::string& text, float& out) {
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  auto [ptr, ec] = fromChars(text.data(), end, out);
   return ec == std::errc() && ptr == end && !text.empty();
 }
 

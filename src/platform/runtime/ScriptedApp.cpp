@@ -149,4 +149,8 @@ uint64_t ScriptedApp::scenesOpened() const { return _engine->scenesOpened(); }
 bool ScriptedApp::fullscreen() const { return _engine->fullscreen(); }
 void ScriptedApp::setFullscreen(bool on) { _engine->setFullscreen(on); }
 
+void ScriptedApp::deferWaits() { _engine->deferWaits(); }
+
+int ScriptedApp::takeDeferredWait() { return _engine->takeDeferredWait(); }
+
 }  // namespace bb

@@ -42,6 +42,8 @@ class ScriptedApp final : public DrivenApp {
   uint64_t scenesOpened() const override;
   bool fullscreen() const override;
   void setFullscreen(bool on) override;
+  void deferWaits() override;
+  int takeDeferredWait() override;
 
   // The frame about to run (0 first).
   int64_t frameNumber() const { return _frame; }

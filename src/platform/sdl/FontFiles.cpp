@@ -1,5 +1,32 @@
 #include "platform/sdl/FontFiles.h"
 
+#ifdef __EMSCRIPTEN__
+// The page has no fontconfig: the content package carries the fonts the
+// game names (scripts/web.sh puts them at /fonts).
+#include <array>
+#include <filesystem>
+#include <utility>
+
+namespace bb {
+
+FontFinder::FontFinder() : _config(nullptr) {}
+FontFinder::~FontFinder() = default;
+
+FontFile FontFinder::find(const std::string& family, bool bold) const {
+  static const std::array<std::pair<const char*, const char*>, 3> kPackaged = {{
+      {"DejaVu Sans", "/fonts/DejaVuSans.ttf"},
+      {"DejaVu Sans Bold", "/fonts/DejaVuSans-Bold.ttf"},
+      {"DejaVu Sans Mono", "/fonts/DejaVuSansMono.ttf"},
+  }};
+  const std::string name = family + (bold ? " Bold" : "");
+  for (const auto& [packaged, path] : kPackaged) {
+    if (name == packaged && std::filesystem::is_regular_file(path)) return {path, {}};
+  }
+  return {{}, "the page's content package has no font \"" + name + "\""};
+}
+
+}  // namespace bb
+#else
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
 
@@ -66,3 +93,4 @@ FontFile FontFinder::find(const std::string& family, bool bold) const {
 }
 
 }  // namespace bb
+#endif

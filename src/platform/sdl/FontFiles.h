@@ -29,7 +29,7 @@ class FontFinder {
   FontFile find(const std::string& family, bool bold) const;
 
  private:
-  FcConfig* _config;
+  [[maybe_unused]] FcConfig* _config;  // none in the browser, whose fonts come packaged
 };
 
 }  // namespace bb

@@ -9,14 +9,23 @@ namespace bb {
 SdlImagePrefetch::SdlImagePrefetch(int workers) {
   // The loaders are set up once, here, rather than racing in the workers.
   IMG_Init(IMG_INIT_PNG);
+#ifdef __EMSCRIPTEN__
+  // The page runs on one thread: take() decodes what it is asked for.
+  static_cast<void>(workers);
+#else
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   const int count = std::clamp(std::min(workers, cores - 1), 1, std::max(workers, 1));
-  for (int i = 0; i < count; ++i) _workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
+  for (int i = 0; i < count; ++i) _workers.emplace_back([this] { work(); });
+#endif
 }
 
 SdlImagePrefetch::~SdlImagePrefetch() {
-  for (std::jthread& worker : _workers) worker.request_stop();
-  _workers.clear();  // joins them
+  {
+    std::lock_guard lock(_mutex);
+    _stopping = true;
+  }
+  _queued.notify_all();
+  for (std::thread& worker : _workers) worker.join();
 }
 
 void SdlImagePrefetch::request(const std::string& path) {
@@ -61,9 +70,11 @@ size_t SdlImagePrefetch::pending() const {
       std::count_if(_jobs.begin(), _jobs.end(), [](const auto& j) { return !j.second.dropped; }));
 }
 
-void SdlImagePrefetch::work(const std::stop_token& stop) {
+void SdlImagePrefetch::work() {
   std::unique_lock lock(_mutex);
-  while (_queued.wait(lock, stop, [this] { return !_queue.empty(); })) {
+  for (;;) {
+    _queued.wait(lock, [this] { return _stopping || !_queue.empty(); });
+    if (_queue.empty()) return;
     const std::string path = std::move(_queue.front());
     _queue.pop_front();
     lock.unlock();

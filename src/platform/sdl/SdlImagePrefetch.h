@@ -4,7 +4,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,7 +19,8 @@ namespace bb {
 // the workers.
 class SdlImagePrefetch {
  public:
-  // At most `workers` threads (at least one), fewer on smaller machines.
+  // At most `workers` threads (at least one), fewer on smaller machines; none
+  // in the browser, where every image decodes when it is taken.
   explicit SdlImagePrefetch(int workers = 4);
   ~SdlImagePrefetch();
   SdlImagePrefetch(const SdlImagePrefetch&) = delete;
@@ -43,14 +43,15 @@ class SdlImagePrefetch {
     bool dropped = false;  // discarded while decoding: its pixels go when done
     DecodedImage image;
   };
-  void work(const std::stop_token& stop);
+  void work();
 
   mutable std::mutex _mutex;
-  std::condition_variable_any _queued;  // a path was queued
-  std::condition_variable _decoded;     // a job is done
-  std::deque<std::string> _queue;       // requested, not started
-  std::map<std::string, Job> _jobs;     // requested, not taken
-  std::vector<std::jthread> _workers;
+  std::condition_variable _queued;   // a path was queued, or the workers are to stop
+  std::condition_variable _decoded;  // a job is done
+  std::deque<std::string> _queue;    // requested, not started
+  std::map<std::string, Job> _jobs;  // requested, not taken
+  bool _stopping = false;            // the workers finish the queue, then end
+  std::vector<std::thread> _workers;
 };
 
 }  // namespace bb

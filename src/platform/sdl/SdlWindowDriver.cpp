@@ -3,6 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "platform/core/DrivenApp.h"
 #include "platform/core/Log.h"
@@ -58,94 +63,177 @@ bool needsRedraw(const SDL_Event& event) {
   }
 }
 
-}  // namespace
+// The window and everything a frame needs, from the window's opening to
+// the loop's end. One frame() call runs one frame; the caller paces them.
+class WindowLoop {
+ public:
+  WindowLoop(DrivenApp& engine, const WindowDriverOptions& options) : _engine(engine), _options(options) {}
 
-int runWindow(DrivenApp& engine, const WindowDriverOptions& options) {
-  // The UI reads touches itself; mouse events made up from them would press
-  // a button twice.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  prepareSdlStart();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    logProblem(std::string("cannot start the video system: ") + SDL_GetError());
-    return 1;
+  // Starts video and opens the window; false (problems reported) if it cannot.
+  bool open() {
+    // The UI reads touches itself; mouse events made up from them would press
+    // a button twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    prepareSdlStart();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      logProblem(std::string("cannot start the video system: ") + SDL_GetError());
+      return false;
+    }
+    if (onlyAnInvisibleDisplay()) {
+      logProblem(kNoDisplayMessage);
+      return false;
+    }
+    // The first frame's images decode while the window and GL come up. The
+    // workers start only now: what SDL's start-up does to the process (it may
+    // fork a helper) must not find other threads holding locks.
+    _images = std::make_unique<SdlImagePrefetch>();
+    scoutImages(_engine, *_images, nullptr, {_options.width, _options.height});
+    SdlRenderOptions renderOptions;
+    renderOptions.title = _options.title;
+    renderOptions.width = _options.width;
+    renderOptions.height = _options.height;
+    renderOptions.fullscreen = _options.fullscreen;
+    // Drawn at the screen's own pixels, so text stays sharp on a high-DPI
+    // screen; SdlInput brings pointer and finger positions to the same grid.
+    renderOptions.highDpi = true;
+    _backend = SdlRenderBackend::create(renderOptions);
+    if (!_backend) return false;
+    setWindowIcon(_backend->window(), _options.iconPath);
+    _backend->setPrefetch(_images.get());
+    _screen = std::make_unique<FrameRecorder>(*_backend);
+    // Its clipped, scaled copies sample differently from whole ones.
+    _screen->setWholeFrames(_backend->driverName() == "software");
+
+    WindowPixels size;
+    SDL_GetWindowSize(_backend->window(), &size.windowWidth, &size.windowHeight);
+    const Screen drawn = _backend->outputSize();
+    size.drawnWidth = drawn.width;
+    size.drawnHeight = drawn.height;
+    _input = std::make_unique<SdlInput>(size);
+    // The window opened as asked; from now on it follows the app's wish.
+    _fullscreen = _options.fullscreen;
+    _engine.setFullscreen(_fullscreen);
+    _scenes = _engine.scenesOpened();
+    _last = SDL_GetPerformanceCounter();
+    return true;
   }
-  if (onlyAnInvisibleDisplay()) {
-    logProblem(kNoDisplayMessage);
-    return 1;
-  }
-  // The first frame's images decode while the window and GL come up. The
-  // workers start only now: what SDL's start-up does to the process (it may
-  // fork a helper) must not find other threads holding locks.
-  SdlImagePrefetch images;
-  scoutImages(engine, images, nullptr, {options.width, options.height});
-  bool scouted = true;
-  SdlRenderOptions renderOptions;
-  renderOptions.title = options.title;
-  renderOptions.width = options.width;
-  renderOptions.height = options.height;
-  renderOptions.fullscreen = options.fullscreen;
-  // Drawn at the screen's own pixels, so text stays sharp on a high-DPI
-  // screen; SdlInput brings pointer and finger positions to the same grid.
-  renderOptions.highDpi = true;
-  auto backend = SdlRenderBackend::create(renderOptions);
-  if (!backend) return 1;
-  setWindowIcon(backend->window(), options.iconPath);
-  backend->setPrefetch(&images);
-  FrameRecorder screen(*backend);
-  // Its clipped, scaled copies sample differently from whole ones.
-  screen.setWholeFrames(backend->driverName() == "software");
 
-  WindowPixels size;
-  SDL_GetWindowSize(backend->window(), &size.windowWidth, &size.windowHeight);
-  const Screen drawn = backend->outputSize();
-  size.drawnWidth = drawn.width;
-  size.drawnHeight = drawn.height;
-  SdlInput input(size);
-  // The window opened as asked; from now on it follows the app's wish.
-  bool fullscreen = options.fullscreen;
-  engine.setFullscreen(fullscreen);
-  uint64_t scenes = engine.scenesOpened();
-
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const Uint64 frameTicks = frequency / static_cast<Uint64>(std::max(options.fps, 1));
-  Uint64 last = SDL_GetPerformanceCounter();
-  Uint64 deadline = last + frameTicks;
-  for (int64_t frame = 0; !engine.quitRequested() && frame != options.frames; ++frame) {
+  // One frame: events, logic, drawing. False once the loop is over.
+  bool frame() {
+    if (_engine.quitRequested() || _frame == _options.frames) return false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
-        engine.setFullscreen(!engine.fullscreen());
+        _engine.setFullscreen(!_engine.fullscreen());
       }
-      if (needsRedraw(event)) screen.invalidate();
-      input.handle(event);
+      if (needsRedraw(event)) _screen->invalidate();
+      _input->handle(event);
     }
     // F11 above, or the game's options in the frame before.
-    if (engine.fullscreen() != fullscreen) {
-      fullscreen = engine.fullscreen();
-      SDL_SetWindowFullscreen(backend->window(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (_engine.fullscreen() != _fullscreen) {
+      _fullscreen = _engine.fullscreen();
+      SDL_SetWindowFullscreen(_backend->window(), _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
     const Uint64 now = SDL_GetPerformanceCounter();
-    const auto delta = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
-    last = now;
+    const auto delta = static_cast<float>(static_cast<double>(now - _last) / static_cast<double>(_frequency));
+    _last = now;
 
-    engine.setScreen(backend->outputSize());
-    engine.frame(input.takeFrame(), delta);
-    if (engine.quitRequested()) break;
+    _engine.setScreen(_backend->outputSize());
+    _engine.frame(_input->takeFrame(), delta);
+    if (_engine.quitRequested()) return false;
     // An unchanged frame is not drawn again: an idle menu leaves the CPU be.
-    engine.draw(screen);
-    screen.present();
-    if (frame == 0) input.startGamepad();  // the first frame did not wait for the device scan
-    if (scouted) images.discard();         // what the new scene did not show
-    engine.endFrame();
-    scouted = engine.scenesOpened() != scenes;
-    if (scouted) {
-      scenes = engine.scenesOpened();
-      scoutImages(engine, images, backend.get(), backend->outputSize());
+    _engine.draw(*_screen);
+    _screen->present();
+    if (_frame == 0) _input->startGamepad();  // the first frame did not wait for the device scan
+    if (_scouted) _images->discard();         // what the new scene did not show
+    _engine.endFrame();
+    _scouted = _engine.scenesOpened() != _scenes;
+    if (_scouted) {
+      _scenes = _engine.scenesOpened();
+      scoutImages(_engine, *_images, _backend.get(), _backend->outputSize());
     }
+    ++_frame;
+    return true;
+  }
 
-    // Frames start a fixed period apart (vsync, where the display has it,
-    // may hold present back further); after a late frame the next period
-    // starts when it ends, rather than the next frames hurrying.
+  int exitCode() const { return _engine.failed() ? 1 : 0; }
+  int takeDeferredWait() { return _engine.takeDeferredWait(); }
+
+ private:
+  DrivenApp& _engine;
+  WindowDriverOptions _options;
+  std::unique_ptr<SdlImagePrefetch> _images;
+  std::unique_ptr<SdlRenderBackend> _backend;
+  std::unique_ptr<FrameRecorder> _screen;
+  std::unique_ptr<SdlInput> _input;
+  bool _fullscreen = false;
+  bool _scouted = true;
+  uint64_t _scenes = 0;
+  int64_t _frame = 0;
+  const Uint64 _frequency = SDL_GetPerformanceFrequency();
+  Uint64 _last = 0;
+};
+
+#ifdef __EMSCRIPTEN__
+// The browser calls for each frame (no thread may block the page), so the
+// loop lives on the heap until its last frame.
+struct PageLoop {
+  std::unique_ptr<WindowLoop> window;
+  WindowFinish finish;
+  double resumeAt = 0;  // a blocking wait of the game holds frames back until then
+};
+
+void endPageLoop(PageLoop* page) {
+  emscripten_cancel_main_loop();
+  const int code = page->window->exitCode();
+  page->window.reset();
+  const int finalCode = page->finish(code);
+  delete page;
+  // The page shows its start screen again when the program exits.
+  SDL_Quit();
+  emscripten_force_exit(finalCode);
+}
+
+void pageFrame(void* data) {
+  auto* page = static_cast<PageLoop*>(data);
+  if (emscripten_get_now() < page->resumeAt) return;
+  if (!page->window->frame()) {
+    endPageLoop(page);
+    return;
+  }
+  if (const int wait = page->window->takeDeferredWait(); wait > 0) page->resumeAt = emscripten_get_now() + wait;
+}
+#endif
+
+}  // namespace
+
+int runWindow(DrivenApp& engine, const WindowDriverOptions& options, const WindowFinish& finish) {
+  auto window = std::make_unique<WindowLoop>(engine, options);
+#ifdef __EMSCRIPTEN__
+  // A game's wait before a scene change holds the next frames back instead
+  // of blocking the page.
+  engine.deferWaits();
+  if (!window->open()) {
+    window.reset();
+    const int code = finish(1);
+    emscripten_force_exit(code);
+  }
+  // The browser's animation frames pace the loop; this call does not return
+  // (what the caller holds on its stack stays alive).
+  emscripten_set_main_loop_arg(pageFrame, new PageLoop{std::move(window), finish}, 0, 1);
+  return 0;
+#else
+  if (!window->open()) {
+    window.reset();
+    return finish(1);
+  }
+  // Frames start a fixed period apart (vsync, where the display has it, may
+  // hold present back further); after a late frame the next period starts
+  // when it ends, rather than the next frames hurrying.
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 frameTicks = frequency / static_cast<Uint64>(std::max(options.fps, 1));
+  Uint64 deadline = SDL_GetPerformanceCounter() + frameTicks;
+  while (window->frame()) {
     const Uint64 end = SDL_GetPerformanceCounter();
     if (end < deadline) {
       SDL_Delay(static_cast<Uint32>((deadline - end) * 1000 / frequency));
@@ -154,7 +242,10 @@ int runWindow(DrivenApp& engine, const WindowDriverOptions& options) {
       deadline = end + frameTicks;
     }
   }
-  return engine.failed() ? 1 : 0;
+  const int code = window->exitCode();
+  window.reset();
+  return finish(code);
+#endif
 }
 
 }  // namespace bb

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace bb {
@@ -22,8 +23,15 @@ struct WindowDriverOptions {
 // what is on screen already is not drawn again, so an idle menu does not
 // burn a core. The images a scene opens with decode on worker threads (at
 // start-up while the window opens). The window goes to full screen and back
-// as the app asks; F11 asks the app to toggle it. Returns the process exit
-// code.
-int runWindow(DrivenApp& engine, const WindowDriverOptions& options);
+// as the app asks; F11 asks the app to toggle it.
+//
+// Once the loop is over and the window closed, `finish` gets the loop's exit
+// code (1 when the window did not open or a scene failed) and returns the
+// program's, which runWindow returns. In a browser the page's animation
+// frames drive the loop, the game's blocking waits hold frames back instead
+// of blocking, and runWindow never returns: after `finish` the program exits
+// (what its caller holds on the stack stays alive until then).
+using WindowFinish = std::function<int(int)>;
+int runWindow(DrivenApp& engine, const WindowDriverOptions& options, const WindowFinish& finish);
 
 }  // namespace bb

@@ -11,13 +11,19 @@ namespace bb {
 
 SettingsStore::SettingsStore() = default;
 
-SettingsStore::SettingsStore(std::string path, StoreOrigin origin) : _path(std::move(path)) {
+SettingsStore::SettingsStore(std::string path, StoreOrigin origin, StoreKeeping keeping)
+    : _path(std::move(path)), _keeping(std::move(keeping)) {
   if (!_path.empty()) {
-    StoreOpening opening = StoreFile::open(_path, origin, _values);
+    StoreOpening opening = StoreFile::open(_path, origin, _keeping.journal, _values);
     _file = std::move(opening.file);
     _access = opening.access;
     _notWritten = std::move(opening.why);
+    if (_file) tellWritten();
   }
+}
+
+void SettingsStore::tellWritten() const {
+  if (_keeping.written) _keeping.written();
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -95,6 +101,7 @@ bool SettingsStore::save() {
       _lastSaveFailed = true;
       return false;
     }
+    tellWritten();
   }
   _changed.clear();
   _wipePending = false;
@@ -106,7 +113,7 @@ bool SettingsStore::save() {
 bool SettingsStore::reconnect() {
   bool fresh = false;
   std::string failure;
-  _file = StoreFile::reconnect(_path, fresh, failure);
+  _file = StoreFile::reconnect(_path, _keeping.journal, fresh, failure);
   if (!_file) {
     _notWritten = failure;
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,15 @@
 namespace bb {
 
 class StoreFile;
+
+// How a store's file is kept, for hosts whose files live elsewhere too (a
+// browser copies them out to its own storage).
+struct StoreKeeping {
+  StoreJournal journal = StoreJournal::Log;
+  // Told after each write that reached the file: the opening (a fresh
+  // store, a damaged file set aside) and each save.
+  std::function<void()> written;
+};
 
 // The player's progress (unlocks, hi-scores, medals, sound switches) as a
 // persistent key/value store. Reads and writes act on memory at once;
@@ -28,7 +38,7 @@ class SettingsStore {
   // path that is no store (a directory, a FIFO, another program's file; at
   // the game's own path only directories and devices) is refused().
   // Everything but a plain success is reported through logProblem.
-  explicit SettingsStore(std::string path, StoreOrigin origin = StoreOrigin::Named);
+  explicit SettingsStore(std::string path, StoreOrigin origin = StoreOrigin::Named, StoreKeeping keeping = {});
   // Closes without saving: unsaved changes are dropped on purpose, so only
   // explicit save points reach the disk.
   ~SettingsStore();
@@ -75,9 +85,11 @@ class SettingsStore {
 
  private:
   void set(const std::string& key, StoreValue value);
+  void tellWritten() const;
   bool reconnect();
 
   std::string _path;
+  StoreKeeping _keeping;
   std::unique_ptr<StoreFile> _file;  // null for a memory store or a file that is not written now
   StoreAccess _access = StoreAccess::Writable;
   std::string _notWritten;  // why the file is not written, unless it is

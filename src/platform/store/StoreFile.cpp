@@ -38,8 +38,9 @@ bool fitsInt32(int64_t value) {
 
 StoreFile::~StoreFile() = default;
 
-std::unique_ptr<StoreFile> StoreFile::reconnect(const std::string& path, bool& fresh, std::string& failure) {
-  std::unique_ptr<StoreFile> file(new StoreFile(path));
+std::unique_ptr<StoreFile> StoreFile::reconnect(const std::string& path, StoreJournal journal, bool& fresh,
+                                                std::string& failure) {
+  std::unique_ptr<StoreFile> file(new StoreFile(path, journal));
   StoreValues ignored;  // the caller's memory is newer than the file
   if (Problem problem = file->attach(ignored, fresh); problem.damage != Damage::None) {
     file->_db.keepLogOnClose();
@@ -64,7 +65,7 @@ std::optional<std::string> StoreFile::peek(const std::string& path, StoreValues&
     case StorePathKind::Unreachable:
       return check.what;
   }
-  StoreFile file(path);
+  StoreFile file(path, StoreJournal::Log);
   const Problem problem = file.attachReadOnly(loaded);
   if (problem.damage == Damage::Newer) {
     note = problem.what;
@@ -99,7 +100,9 @@ StoreFile::Problem StoreFile::attach(StoreValues& loaded, bool& fresh) {
   // so the extra sync is cheap, and on phones a battery pull must not take
   // back a medal that the game already showed as saved. If WAL cannot be
   // switched on (read-only media), the rollback journal is still atomic.
-  _db.exec("PRAGMA journal_mode=WAL");
+  // Where files are copied out one at a time, the journal goes with each
+  // save (DELETE), so a copy never catches a file without its log.
+  _db.exec(_journal == StoreJournal::OneFile ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL");
   _db.exec("PRAGMA synchronous=FULL");
 
   if (fresh) {

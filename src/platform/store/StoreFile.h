@@ -30,12 +30,13 @@ class StoreFile {
 
   // Opens or creates the file and fills `loaded` with its rows, reporting
   // through logProblem everything that is not a plain success.
-  static StoreOpening open(const std::string& path, StoreOrigin origin, StoreValues& loaded);
+  static StoreOpening open(const std::string& path, StoreOrigin origin, StoreJournal journal, StoreValues& loaded);
 
   // Opens the file for writing again after a passing fault, without moving
   // anything aside. Sets `fresh` when the file holds no store yet, so the
   // caller knows to write everything. On failure returns null and the reason.
-  static std::unique_ptr<StoreFile> reconnect(const std::string& path, bool& fresh, std::string& failure);
+  static std::unique_ptr<StoreFile> reconnect(const std::string& path, StoreJournal journal, bool& fresh,
+                                              std::string& failure);
 
   // Reads the rows without writing, creating or moving anything (also no
   // lock index or log next to the file when there is no log already). A
@@ -56,7 +57,7 @@ class StoreFile {
     std::string what;
   };
 
-  explicit StoreFile(std::string path) : _path(std::move(path)) {}
+  StoreFile(std::string path, StoreJournal journal) : _path(std::move(path)), _journal(journal) {}
   Problem attach(StoreValues& loaded, bool& fresh);
   Problem attachReadOnly(StoreValues& loaded);
   Problem checkSchema(bool& fresh);
@@ -64,6 +65,7 @@ class StoreFile {
   Problem readProblem(const std::string& what);
 
   std::string _path;
+  StoreJournal _journal = StoreJournal::Log;
   SqliteDatabase _db;
   // A fresh file gets its table with the first write, so a failure to
   // create it at open (full disk) is retried by the next save.

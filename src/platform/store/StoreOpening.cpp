@@ -41,7 +41,7 @@ StoreOpening readWhatCanBeRead(const std::string& path, const std::string& fault
 
 }  // namespace
 
-StoreOpening StoreFile::open(const std::string& path, StoreOrigin origin, StoreValues& loaded) {
+StoreOpening StoreFile::open(const std::string& path, StoreOrigin origin, StoreJournal journal, StoreValues& loaded) {
   const std::string quoted = "settings file '" + path + "'";
   const StorePathCheck check = inspectStorePath(path);
   switch (check.kind) {
@@ -77,7 +77,7 @@ StoreOpening StoreFile::open(const std::string& path, StoreOrigin origin, StoreV
   Problem problem{Damage::Corrupt, check.what};
   std::unique_ptr<StoreFile> attempt;
   if (check.kind != StorePathKind::OtherFile) {
-    attempt.reset(new StoreFile(path));
+    attempt.reset(new StoreFile(path, journal));
     bool fresh = false;
     problem = attempt->attach(loaded, fresh);
     if (problem.damage == Damage::None) {
@@ -124,7 +124,7 @@ StoreOpening StoreFile::open(const std::string& path, StoreOrigin origin, StoreV
   logProblem(quoted + " is not a readable store (" + problem.what + "); moved it to '" + aside.asidePath +
              "' and started a fresh store");
 
-  std::unique_ptr<StoreFile> file(new StoreFile(path));
+  std::unique_ptr<StoreFile> file(new StoreFile(path, journal));
   bool fresh = false;
   if (Problem again = file->attach(loaded, fresh); again.damage != Damage::None) {
     logProblem("cannot start a fresh " + quoted + " (" + again.what + "); " + kNotSaved);

@@ -21,9 +21,17 @@ class Recorder : public Behaviour {
   void onAfterFrame() override { log("after"); }
   void delayed() { log("delayed"); }
   Routine waiting() {
-    log("routine-first");
-    co_await nextFrame();
-    log("routine-second");
+    return Routine([this] {
+      log("routine-first");
+      return Routine::Step([this, first = true]() mutable {
+        if (first) {
+          first = false;
+          return Routine::Next::Frame;
+        }
+        log("routine-second");
+        return Routine::Next::Done;
+      });
+    });
   }
   void log(const std::string& what) { gLog->push_back(label + ":" + what); }
 };
