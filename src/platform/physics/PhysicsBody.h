@@ -24,7 +24,7 @@ class Rigidbody2D;
 // Box2D's step after a step and kept whole, so that a level's pools cost the
 // step nothing; it goes back in, at its old place, before it is given a shape
 // or a motion. Out of the step it still follows its object as it did.
-class PhysicsBody : private TransformWatcher {
+class PhysicsBody final : private TransformWatcher {
  public:
   // `sequence` is the body's place in the creation order.
   PhysicsBody(PhysicsWorld& world, b2World& b2world, GameObject& object, uint64_t sequence);
