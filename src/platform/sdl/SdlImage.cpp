@@ -126,7 +126,7 @@ uint32_t preferredTextureFormat(SDL_Renderer* renderer) {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
-SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, uint32_t format) {
+SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, uint32_t format, bool smooth) {
   SurfacePtr converted;
   if (surface->format->format != format) {
     converted.reset(SDL_ConvertSurfaceFormat(surface, format, 0));
@@ -137,9 +137,24 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, uint32_t 
   if (texture) {
     SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   }
   return texture;
+}
+
+void setTextureFilter(SDL_Renderer* renderer, SDL_Texture* texture, bool smooth) {
+  const SDL_ScaleMode wanted = smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  SDL_ScaleMode current = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == wanted) return;
+  SDL_RenderFlush(renderer);
+  SDL_SetTextureScaleMode(texture, wanted);
+  // The GL renderers bind the texture to change its filter without noting
+  // it, and would then take the texture they last drew with for still
+  // bound: unbinding makes them bind afresh.
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && std::strncmp(info.name, "opengl", 6) == 0) {
+    SDL_GL_UnbindTexture(texture);
+  }
 }
 
 void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }

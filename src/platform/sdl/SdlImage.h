@@ -16,9 +16,15 @@ namespace bb {
 // the software renderer blits ARGB fastest.
 uint32_t preferredTextureFormat(SDL_Renderer* renderer);
 
-// A static, linearly filtered, alpha-blended texture of `format` holding
-// the surface's pixels. Null on failure.
-SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, uint32_t format);
+// A static, alpha-blended texture of `format` holding the surface's pixels,
+// filtered linearly when `smooth`, else sampled nearest. Null on failure.
+SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* surface, uint32_t format, bool smooth = true);
+
+// Has `texture` sampled linearly (`smooth`) or nearest from now on. The
+// renderer applies a change at once, also to draws it has queued but not
+// sent, so those are sent first: each draw keeps the filter it was issued
+// with.
+void setTextureFilter(SDL_Renderer* renderer, SDL_Texture* texture, bool smooth);
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const;

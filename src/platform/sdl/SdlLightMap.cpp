@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlImage.h"
 
 namespace bb {
 namespace {
@@ -95,6 +96,8 @@ void SdlLightMap::add(SDL_Texture* page, const TextureRegion& where, Rect dest, 
 
 void SdlLightMap::flush() {
   if (!_indices.empty()) {
+    // Lights are drawn scaled, into a map of a quarter of the screen's size.
+    setTextureFilter(_renderer, _page, true);
     SDL_SetTextureBlendMode(_page, SDL_BLENDMODE_ADD);
     SDL_RenderGeometry(_renderer, _page, sdlVertices(_vertices), static_cast<int>(_vertices.size()), _indices.data(),
                        static_cast<int>(_indices.size()));

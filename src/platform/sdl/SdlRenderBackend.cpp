@@ -54,6 +54,8 @@ int driverIndex(const std::string& name) {
 
 SDL_FRect toSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
+bool whole(float v) { return std::abs(v - std::round(v)) < 1e-3f; }
+
 // The drivers to try: the player's SDL_RENDER_DRIVER choice, then ours.
 std::vector<std::string> driverOrder(const std::vector<std::string>& ours) {
   std::vector<std::string> order;
@@ -241,6 +243,18 @@ void SdlRenderBackend::present() {
   }
 }
 
+// Drawn at its own size on whole pixels, each output pixel lands on a
+// texel's centre, where linear filtering gives that texel: nearest gives
+// the same picture for less work (software GL then copies rows). Anything
+// scaled, turned or between pixels keeps linear filtering.
+bool SdlRenderBackend::pixelForPixel(int sourceWidth, int sourceHeight, const SDL_FRect& dest) const {
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+  return scaleX == 1 && scaleY == 1 && whole(dest.x) && whole(dest.y) &&
+         std::abs(dest.w - static_cast<float>(sourceWidth)) < 1e-3f &&
+         std::abs(dest.h - static_cast<float>(sourceHeight)) < 1e-3f;
+}
+
 bool SdlRenderBackend::holds(const Sprite& sprite) const { return sprite.textureSlot().backend == _serial; }
 
 TextureId SdlRenderBackend::texture(const Sprite& sprite) {
@@ -307,6 +321,8 @@ void SdlRenderBackend::drawQuad(const QuadDraw& quad) {
               static_cast<int>(std::lround(quad.source->h))};
   }
   const SDL_FRect dest = toSdl(quad.dest);
+  setTextureFilter(_renderer, texture,
+                   !pixelForPixel(source.w, source.h, dest) || std::fmod(quad.angleDegrees, 360.f) != 0);
   SDL_FPoint center{quad.dest.w * 0.5f, quad.dest.h * 0.5f};
   if (quad.center) center = {quad.center->x, quad.center->y};
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -330,6 +346,8 @@ void SdlRenderBackend::drawGeometry(TextureId textureId, std::span<const Vertex>
     }
     vertices = _mapped;
   }
+  // Batches are of sprites placed in the world, scaled and turned.
+  setTextureFilter(_renderer, entry->texture, true);
   SDL_SetTextureBlendMode(entry->texture, sdlBlend(blend));
   SDL_RenderGeometry(_renderer, entry->texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
@@ -373,6 +391,7 @@ void SdlRenderBackend::drawText(std::string_view text, const TextStyle& style, R
     SDL_SetTextureColorMod(texture, colorByte(color.r), colorByte(color.g), colorByte(color.b));
     SDL_SetTextureAlphaMod(texture, colorByte(color.a));
     const SDL_FRect dest{px, py, pw, ph};
+    setTextureFilter(_renderer, texture, !pixelForPixel(static_cast<int>(pw), static_cast<int>(ph), dest));
     SDL_RenderCopyF(_renderer, texture, nullptr, &dest);
   };
   if (style.shadowOffset.x != 0 || style.shadowOffset.y != 0) {

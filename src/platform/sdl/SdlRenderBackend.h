@@ -8,6 +8,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FRect;
 
 namespace bb {
 
@@ -92,6 +93,9 @@ class SdlRenderBackend : public RenderBackend {
  private:
   SdlRenderBackend() = default;
   bool start(const SdlRenderOptions& options);
+
+  // Whether a draw of that many source pixels to `dest` maps them one to one.
+  bool pixelForPixel(int sourceWidth, int sourceHeight, const SDL_FRect& dest) const;
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;

@@ -126,7 +126,8 @@ const SdlTextCache::Entry* SdlTextCache::get(std::string_view text, const TextSt
   }
   if (!surface) return nullptr;
   ++_renders;
-  SDL_Texture* texture = makeTexture(_renderer, surface, _textureFormat);
+  // Text is drawn at its own size on whole pixels: nearest samples it alike, for less.
+  SDL_Texture* texture = makeTexture(_renderer, surface, _textureFormat, /*smooth=*/false);
   Entry entry{texture, surface->w, surface->h};
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;

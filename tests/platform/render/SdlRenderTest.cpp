@@ -223,6 +223,46 @@ TEST_P(SdlSceneTest, RedrawingOnlyTheChangedPartsGivesTheWholePicture) {
   }
 }
 
+TEST_P(SdlSceneTest, AnImageDrawnPixelForPixelAndTheSameScaledUpKeepEachItsFilter) {
+  // Red on the left half, blue on the right.
+  PixelBuffer halves{8, 8, std::vector<uint8_t>(8 * 8 * 4, 255)};
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      uint8_t* p = &halves.rgba[static_cast<size_t>(y * 8 + x) * 4];
+      p[0] = x < 4 ? 255 : 0;
+      p[1] = 0;
+      p[2] = x < 4 ? 0 : 255;
+    }
+  }
+  ASSERT_TRUE(savePngImage(halves, folder + "/halves.png"));
+  auto sprite = Sprite::fromPng("halves", folder + "/halves.png");
+
+  // Both go to the renderer before either is drawn: the one-to-one copy's
+  // filter must not reach back to the scaled one queued before it.
+  backend->beginFrame({0, 0, 0, 1});
+  QuadDraw scaled;
+  scaled.texture = backend->texture(*sprite);
+  scaled.dest = {10, 10, 80, 80};
+  backend->drawQuad(scaled);
+  QuadDraw exact = scaled;
+  exact.dest = {200, 10, 8, 8};
+  backend->drawQuad(exact);
+  const PixelBuffer frame = backend->readPixels();
+
+  bool blended = false;
+  for (int x = 40; x < 60; ++x) {
+    const Color c = frame.pixel(x, 50);
+    blended = blended || (c.r > 0.25f && c.b > 0.25f);
+  }
+  EXPECT_TRUE(blended) << "scaled up, the halves meet in a blend";
+  for (int x = 0; x < 8; ++x) {
+    const Color c = frame.pixel(200 + x, 14);
+    EXPECT_NEAR(c.r, x < 4 ? 1 : 0, 0.5f / 255) << "pixel " << x << " of the one-to-one copy";
+    EXPECT_NEAR(c.b, x < 4 ? 0 : 1, 0.5f / 255) << "pixel " << x << " of the one-to-one copy";
+  }
+  backend->present();
+}
+
 TEST_P(SdlSceneTest, LightFallsOffSmoothlyWithoutSeams) {
   // A white field lit by one light: away from it the frame is multiplied by
   // a flat colour, near it by the sampled map; the two must meet unseen.
