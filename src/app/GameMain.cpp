@@ -15,6 +15,7 @@
 #include "menus/PlayerSettings.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/content/ContentCheck.h"
+#include "platform/content/ContentLevelFiles.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/SkinReader.h"
 #include "platform/core/Log.h"
@@ -221,7 +222,7 @@ int gameMain(const std::vector<std::string>& args) {
     if (startIndex < 0) return commandLineError("--as-level: the scene list has no level " + std::to_string(o.asLevel));
     // It plays as the player's own levels do: under the file's own keys, and
     // its ways back lead to the menu's list of them.
-    startVisit = LevelVisit{std::filesystem::absolute(o.levelFile).string(), kLevelFileReturnScene, {}};
+    startVisit = LevelVisit{std::filesystem::absolute(o.levelFile).string(), kLevelFileReturnScene, {}, {}};
   }
 
   if (o.editor) startIndex = scenes.buildIndexOf(kEditorScene);
@@ -230,6 +231,7 @@ int gameMain(const std::vector<std::string>& args) {
   EditorSession editorSession(content, levelsFolder(o));
   if (!o.editorFile.empty()) editorSession.startFile = std::filesystem::absolute(o.editorFile).string();
   const EditorSession::Installed editorInstalled(editorSession);
+  ContentLevelFiles levelFiles(content, levelsFolder(o));
 
   std::optional<InputScript> script;
   if (!o.inputScript.empty()) {
@@ -252,6 +254,7 @@ int gameMain(const std::vector<std::string>& args) {
   const uint64_t seed = seedFor(o);
   Engine engine(scenes, content.assets(), *store, seed);
   engine.setSkins(skins);
+  engine.setLevelFiles(levelFiles);
   engine.setLightSprite(kLightSprite);
   std::optional<Autoplayer> autoplayer;
   if (o.autoplay) autoplayer.emplace(seed, o.autoplayNovice ? AutoplaySkill::novice() : AutoplaySkill::full());

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -216,8 +215,8 @@ void GameHUD::levelComplete() {
     if (levelCompleteNextLevelButtonButton) levelCompleteNextLevelButtonButton->setInteractable(false);
   }
 
-  setText(levelCompleteText, fromFile ? std::filesystem::path(run.levelFile).stem().string() + " Completed!"
-                                      : "Level " + std::to_string(run.level) + " Completed!");
+  setText(levelCompleteText,
+          fromFile ? playedLevelTitle(scene()) + " Completed!" : "Level " + std::to_string(run.level) + " Completed!");
   setText(levelFinishedTimesText, "You have finished this level " + std::to_string(record.finishTimes) + " time(s)");
   setText(levelTargetScoreText, std::to_string(run.target));
   setText(levelYourScoreText, std::to_string(run.score));

@@ -2,6 +2,7 @@
 
 #include "menus/MedalMigration.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Animator.h"
@@ -90,6 +91,17 @@ void MainMenu46::describe(ClassBuilder<MainMenu46>& c) {
       .field("previousButton", &MainMenu46::previousButton)
       .field("levels1to10Animator", &MainMenu46::levels1to10Animator)
       .field("levels11to20Animator", &MainMenu46::levels11to20Animator)
+      .field("myLevelsAnimator", &MainMenu46::myLevelsAnimator)
+      .field("myLevelRows", &MainMenu46::myLevelRows)
+      .field("myLevelNames", &MainMenu46::myLevelNames)
+      .field("myLevelDetails", &MainMenu46::myLevelDetails)
+      .field("myLevelStars", &MainMenu46::myLevelStars)
+      .field("myLevelPlayable", &MainMenu46::myLevelPlayable)
+      .field("myLevelBroken", &MainMenu46::myLevelBroken)
+      .field("myLevelsHint", &MainMenu46::myLevelsHint)
+      .field("myLevelsPageText", &MainMenu46::myLevelsPageText)
+      .field("myLevelsPreviousButton", &MainMenu46::myLevelsPreviousButton)
+      .field("myLevelsNextButton", &MainMenu46::myLevelsNextButton)
       .field("levelHeader", &MainMenu46::levelHeader)
       .field("levelDescription", &MainMenu46::levelDescription)
       .field("levelScore", &MainMenu46::levelScore)
@@ -112,7 +124,7 @@ void MainMenu46::describe(ClassBuilder<MainMenu46>& c) {
       .field("_musicOn", &MainMenu46::_musicOn)
       .field("_soundOn", &MainMenu46::_soundOn)
       .enumField("_currentScreen", &MainMenu46::_currentScreen,
-                 {"MainMenu", "LevelSelect", "LevelInfo", "HelpScreen", "InfoScreen", "OptionsScreen"})
+                 {"MainMenu", "LevelSelect", "LevelInfo", "HelpScreen", "InfoScreen", "OptionsScreen", "MyLevels"})
       .enumField("_currentHelpScreen", &MainMenu46::_currentHelpScreen,
                  {"Controls", "Scoring", "Powerups", "SpecialBricks"})
       .field("_levelNumber", &MainMenu46::_levelNumber)
@@ -120,7 +132,8 @@ void MainMenu46::describe(ClassBuilder<MainMenu46>& c) {
       .field("_swiping", &MainMenu46::_swiping)
       .field("_swipeStartPosition", &MainMenu46::_swipeStartPosition)
       .field("_musicVolume", &MainMenu46::_musicVolume)
-      .field("_soundVolume", &MainMenu46::_soundVolume);
+      .field("_soundVolume", &MainMenu46::_soundVolume)
+      .field("_myLevelsPage", &MainMenu46::_myLevelsPage);
 
   c.method("GoToLevelSelect", &MainMenu46::GoToLevelSelect)
       .method("GoToMainMenu", &MainMenu46::GoToMainMenu)
@@ -144,6 +157,10 @@ void MainMenu46::describe(ClassBuilder<MainMenu46>& c) {
       .method("NextLevel", &MainMenu46::NextLevel)
       .method("PreviousLevel", &MainMenu46::PreviousLevel)
       .method("StartGame", &MainMenu46::StartGame)
+      .method("GoToMyLevels", &MainMenu46::GoToMyLevels)
+      .method("PlayMyLevel", &MainMenu46::PlayMyLevel)
+      .method("nextMyLevelsPage", &MainMenu46::nextMyLevelsPage)
+      .method("previousMyLevelsPage", &MainMenu46::previousMyLevelsPage)
       .method("SetMusic", &MainMenu46::SetMusic)
       .method("SetSound", &MainMenu46::SetSound)
       .method("Quit", &MainMenu46::Quit);
@@ -185,6 +202,8 @@ void MainMenu46::onStart() {
   if (store().hasKey(kLoadLevelKey)) {
     // The key holds the build index of the level the player came from.
     GoToLevelInfo(levelOfBuildIndex(store().getInt(kLoadLevelKey)));
+  } else if (_currentScreen == MenuScreen::MainMenu && scene().returnedFrom()) {
+    openMyLevelsOnReturn();
   } else if (_currentScreen == MenuScreen::MainMenu) {
     // When creation already moved on to the level selection, the title
     // stays out of sight.

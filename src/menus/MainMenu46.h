@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "menus/MyLevelsList.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Registry.h"
@@ -21,7 +22,7 @@ class Sprite;
 class Text;
 
 // The main menu of the retained UI: the title screen, the level selector
-// with its two pages, the level information, the help window with its four
+// with its two pages and the player's own levels, the level information, the help window with its four
 // tabs, the information window and the options window. Every screen is a group of elements with
 // an animator of its own; the menu never shows or hides one directly, it
 // fires "BringToView" or "TakeFromView" on the screen's animator.
@@ -31,7 +32,7 @@ class Text;
 // same operations.
 class MainMenu46 : public Behaviour {
  public:
-  enum class MenuScreen : int32_t { MainMenu, LevelSelect, LevelInfo, HelpScreen, InfoScreen, OptionsScreen };
+  enum class MenuScreen : int32_t { MainMenu, LevelSelect, LevelInfo, HelpScreen, InfoScreen, OptionsScreen, MyLevels };
   enum class MenuHelpScreen : int32_t { Controls, Scoring, Powerups, SpecialBricks };
 
   MainMenu46();
@@ -71,6 +72,13 @@ class MainMenu46 : public Behaviour {
   void PreviousLevel();
   void StartGame();
 
+  // The player's own levels (MainMenu46MyLevels.cpp), in place of the
+  // selector's pages; a row plays its file and comes back here.
+  void GoToMyLevels();
+  void PlayMyLevel(int32_t row);
+  void nextMyLevelsPage();
+  void previousMyLevelsPage();
+
   // Switches and leaving.
   void SetMusic();
   void SetSound();
@@ -80,6 +88,8 @@ class MainMenu46 : public Behaviour {
   MenuHelpScreen currentHelpScreen() const { return _currentHelpScreen; }
   int32_t levelNumber() const { return _levelNumber; }
   int32_t levelSelectorWindow() const { return _levelSelectorWindow; }
+  const std::vector<MyLevel>& myLevels() const { return _myLevels; }
+  int32_t myLevelsPage() const { return _myLevelsPage; }
   bool swiping() const { return _swiping; }
   bool musicOn() const { return _musicOn; }
   bool soundOn() const { return _soundOn; }
@@ -147,6 +157,20 @@ class MainMenu46 : public Behaviour {
   Animator* levels1to10Animator = nullptr;
   Animator* levels11to20Animator = nullptr;
 
+  // My levels: one page of rows, each a button with the level's name, its
+  // hi-score or what is wrong with it, and its stars.
+  Animator* myLevelsAnimator = nullptr;
+  std::vector<GameObject*> myLevelRows;
+  std::vector<Text*> myLevelNames;
+  std::vector<Text*> myLevelDetails;
+  std::vector<Image*> myLevelStars;
+  Sprite* myLevelPlayable = nullptr;
+  Sprite* myLevelBroken = nullptr;
+  Text* myLevelsHint = nullptr;  // an empty or unreadable folder says so here
+  Text* myLevelsPageText = nullptr;
+  GameObject* myLevelsPreviousButton = nullptr;
+  GameObject* myLevelsNextButton = nullptr;
+
   // Level information.
   Text* levelHeader = nullptr;
   Text* levelDescription = nullptr;
@@ -182,6 +206,12 @@ class MainMenu46 : public Behaviour {
   // F11 changes full screen behind the options' back.
   void followFullscreen();
 
+  // My levels.
+  void readMyLevels();
+  void showMyLevelsPage();
+  int32_t myLevelsPageCount() const;
+  void openMyLevelsOnReturn();
+
   void backKey();
   void examineTouch(const Touch& t);
   void swipe(float dx);
@@ -207,6 +237,9 @@ class MainMenu46 : public Behaviour {
   int32_t _musicVolume = kMaxVolume;
   int32_t _soundVolume = kMaxVolume;
   bool _shownFullscreen = false;
+  std::vector<MyLevel> _myLevels;
+  std::string _myLevelsError;
+  int32_t _myLevelsPage = 0;  // from 0
 };
 
 // Small helpers the menu's files share.

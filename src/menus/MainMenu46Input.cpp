@@ -30,6 +30,7 @@ void MainMenu46::backKey() {
       services().app->quit();
       break;
     case MenuScreen::LevelInfo:
+    case MenuScreen::MyLevels:
       GoToLevelSelect();
       break;
     case MenuScreen::LevelSelect:
@@ -77,6 +78,8 @@ void MainMenu46::swipe(float dx) {
       }
     } else if (_currentScreen == MenuScreen::LevelSelect && _levelSelectorWindow == 1) {
       nextLevelSelectorWindow();
+    } else if (_currentScreen == MenuScreen::MyLevels) {
+      nextMyLevelsPage();
     }
   } else {
     if (_currentScreen == MenuScreen::LevelInfo) {
@@ -86,6 +89,8 @@ void MainMenu46::swipe(float dx) {
       }
     } else if (_currentScreen == MenuScreen::LevelSelect && _levelSelectorWindow == 2) {
       previousLevelSelectorWindow();
+    } else if (_currentScreen == MenuScreen::MyLevels) {
+      previousMyLevelsPage();
     }
   }
 }

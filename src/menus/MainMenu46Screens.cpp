@@ -21,6 +21,9 @@ void MainMenu46::GoToLevelSelect() {
   } else if (_currentScreen == MenuScreen::LevelInfo) {
     fire(levelSelectorAnimatorNoGraphics, kBringToView);
     fire(levelInfoAnimator, kTakeFromView);
+  } else if (_currentScreen == MenuScreen::MyLevels) {
+    fire(levelSelectorAnimatorNoGraphics, kBringToView);
+    fire(myLevelsAnimator, kTakeFromView);
   }
   _currentScreen = MenuScreen::LevelSelect;
 }
@@ -57,6 +60,12 @@ void MainMenu46::GoToMainMenu() {
     case MenuScreen::LevelInfo:
       fire(levelSelectorAnimatorNoGraphics, kBringToView);
       fire(levelInfoAnimator, kTakeFromView);
+      fire(levelSelectorAnimator, kTakeFromView);
+      fireTitleViews(kBringToView);
+      break;
+    case MenuScreen::MyLevels:
+      fire(levelSelectorAnimatorNoGraphics, kBringToView);
+      fire(myLevelsAnimator, kTakeFromView);
       fire(levelSelectorAnimator, kTakeFromView);
       fireTitleViews(kBringToView);
       break;

@@ -8,17 +8,23 @@
 
 namespace bb {
 
-void playLevelFile(SceneLoader& scenes, const std::string& levelFile, std::string returnScene) {
+void playLevelFile(SceneLoader& scenes, const std::string& levelFile, std::string returnScene, std::string title) {
   std::error_code error;
   std::filesystem::path path = std::filesystem::absolute(levelFile, error);
   // Without a working folder the path is tried as given; the load reports it.
   if (error) path = levelFile;
-  scenes.loadLevelVisit(levelBuildIndex(kLevelFileSlot), {path.string(), std::move(returnScene), {}});
+  scenes.loadLevelVisit(levelBuildIndex(kLevelFileSlot), {path.string(), std::move(returnScene), std::move(title), {}});
 }
 
 std::string playedLevelFileName(const Scene& scene) {
   if (!scene.levelVisit()) return {};
   return std::filesystem::path(scene.levelVisit()->levelFile).filename().string();
+}
+
+std::string playedLevelTitle(const Scene& scene) {
+  if (!scene.levelVisit()) return {};
+  const LevelVisit& visit = *scene.levelVisit();
+  return visit.title.empty() ? std::filesystem::path(visit.levelFile).stem().string() : visit.title;
 }
 
 bool leaveLevelFile(Scene& scene) {

@@ -14,8 +14,8 @@ class SceneLoader;
 // countdown and target score as every level. While it runs:
 // - the results go under the file's own keys (LevelFileKeys.h), never under
 //   a "level" + N key, and nothing is unlocked;
-// - the level-complete popup names the file and offers no previous or next
-//   level;
+// - the level-complete popup names the level (`title`, else the file's name
+//   without its extension) and offers no previous or next level;
 // - the ways back, the pause popup's back button and the level-complete
 //   popup's level-selection button, load `returnScene`. That scene finds the
 //   visit it comes back from in Scene::returnedFrom() (the file, and its
@@ -27,12 +27,14 @@ class SceneLoader;
 // `levelFile` may be relative (to the working folder); `returnScene` is a
 // scene name of the scene list.
 inline constexpr int kLevelFileSlot = 1;
-void playLevelFile(SceneLoader& scenes, const std::string& levelFile, std::string returnScene);
+void playLevelFile(SceneLoader& scenes, const std::string& levelFile, std::string returnScene, std::string title = {});
 
 // What the level HUDs ask of the scene they run in.
 // The played file's name (without its folder), or empty when the scene plays
 // its own level.
 std::string playedLevelFileName(const Scene& scene);
+// What the level-complete popup calls the level a scene plays from a file.
+std::string playedLevelTitle(const Scene& scene);
 // Takes the way back of a level file; false, doing nothing, when the scene
 // plays its own level.
 bool leaveLevelFile(Scene& scene);

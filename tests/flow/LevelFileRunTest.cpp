@@ -14,7 +14,7 @@ class LevelFileRun : public LevelSceneTest {
  protected:
   void SetUp() override {
     openLevel(1);
-    scene->setLevelVisit(LevelVisit{"/home/me/levels/castle.json", "editor", {}});
+    scene->setLevelVisit(LevelVisit{"/home/me/levels/castle.json", "editor", {}, {}});
     pastCountDown();
   }
   bool interactable(const std::string& path) { return part<Button>(path).interactable(); }

@@ -1,8 +1,14 @@
 // Every screen of the menu fits a wide and a tall screen: nothing is cut off
 // at the edges, no two buttons lie on top of each other, and no text runs
 // out of its box.
+#include <fstream>
+
 #include "MenuFixture.h"
 #include "ScreenLayout.h"
+#include "levels/BrickLevels.h"
+#include "platform/content/ContentLevelFiles.h"
+#include "play/PlayClasses.h"
+#include "support/ScratchFolder.h"
 
 namespace bb::test {
 namespace {
@@ -14,6 +20,19 @@ struct ScreenShape {
 
 class MenuLayoutTest : public MenuTest, public ::testing::WithParamInterface<ScreenShape> {
  protected:
+  // A page of the player's levels with the longest texts a row shows.
+  void fillMyLevels() {
+    const std::string long30 = "Really quite a long level name";
+    std::ofstream(scratch.dir() / "a.json") << R"({"name": ")" << long30 << " " << long30 << R"(", "grid": ["G"]})";
+    std::ofstream(scratch.dir() / "b.json") << R"({"grid": ["G Q Q Q Q"]})";
+    std::ofstream(scratch.dir() / "c.json") << "{ not json";
+    for (const char* name : {"d.json", "e.json"}) std::ofstream(scratch.dir() / name) << R"({"grid": ["G"]})";
+    store.setInt("file:d.json:hiscore", 2147483647);
+    registerPlayClasses();  // the bricks' tags
+    registerBrickLevels();
+    services.levelFiles = &levelFiles;
+  }
+
   void expectEverythingFits(const std::string& where) {
     SCOPED_TRACE(where);
     const bb::Screen size = services.screen;
@@ -39,6 +58,9 @@ class MenuLayoutTest : public MenuTest, public ::testing::WithParamInterface<Scr
       }
     }
   }
+
+  ScratchFolder scratch{"menu-layout"};
+  ContentLevelFiles levelFiles{content, scratch.dir().string()};
 };
 
 TEST_P(MenuLayoutTest, EveryScreenFits) {
@@ -56,6 +78,15 @@ TEST_P(MenuLayoutTest, EveryScreenFits) {
   menu().GoToLevelInfo(16);  // the longest name
   settle();
   expectEverythingFits("level information");
+  menu().GoToLevelSelect();
+  settle();
+  menu().GoToMyLevels();
+  settle();
+  expectEverythingFits("my levels, none");
+  fillMyLevels();
+  menu().GoToMyLevels();
+  ASSERT_EQ(menu().myLevels().size(), 5u);
+  expectEverythingFits("my levels");
   menu().GoToMainMenu();
   settle();
   menu().GoToHelpWindow();

@@ -13,11 +13,12 @@ class ContentLibrary;
 
 // A level file as the game's level format read it. The engine keeps it
 // with its scene and hands it back to the format to make objects of; it
-// only reads the file name and the overrides.
+// only reads the file name, the overrides and the name.
 struct LevelData {
   virtual ~LevelData() = default;
   std::string file;
   std::vector<OverrideDef> overrides;  // on scene objects, after the scene's own
+  std::string name;                    // the level's own name, when its file gives one (lists show it)
 };
 
 // The game's level files: a scene file may name one ("level"), which the

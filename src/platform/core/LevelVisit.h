@@ -10,6 +10,7 @@ namespace bb {
 struct LevelVisit {
   std::string levelFile;    // the file played, as an absolute path
   std::string returnScene;  // the scene name the way back loads
+  std::string title;        // what to call the level; empty: after its file
   // Set on the way back when the file could not be played (its problems,
   // one a line); the level scene never ran.
   std::string failure;

@@ -11,6 +11,7 @@ class Input;
 class AudioDevice;
 class SettingsStore;
 class Assets;
+class LevelFiles;
 
 // Scene changes are requested during a frame and happen at its end.
 class SceneLoader {
@@ -58,6 +59,7 @@ struct Services {
   SceneLoader* scenes = nullptr;
   Application* app = nullptr;
   Assets* assets = nullptr;
+  LevelFiles* levelFiles = nullptr;  // null when the run reads no level files of the player's
 };
 
 }  // namespace bb

@@ -63,6 +63,8 @@ class Engine final : public DrivenApp, public SceneLoader, public Application {
   // The sprite point lights are drawn with (the game names it; without one
   // they draw as a built-in radial gradient).
   void setLightSprite(std::string name) { _lightSprite = std::move(name); }
+  // The player's own level files (the game names their folder).
+  void setLevelFiles(LevelFiles& files) { _services.levelFiles = &files; }
   // The skins of the immediate-mode screens, kept across scenes.
   void setSkins(ImguiSkinLibrary& skins) { _skins = &skins; }
 

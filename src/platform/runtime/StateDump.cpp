@@ -141,7 +141,7 @@ Json storeObject(const StoreValues& values) {
 std::string dumpText(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); }
 
 Json visitJson(const LevelVisit& visit) {
-  Json json{{"levelFile", visit.levelFile}, {"returnScene", visit.returnScene}};
+  Json json{{"levelFile", visit.levelFile}, {"returnScene", visit.returnScene}, {"title", visit.title}};
   if (!visit.failure.empty()) json["failure"] = visit.failure;
   return json;
 }
