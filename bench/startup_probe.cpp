@@ -1,7 +1,8 @@
-// Preloaded into the game by bench_startup (LD_PRELOAD): notes when the
-// program reaches a few SDL calls, so the start-up can be timed from outside
-// without any timing code in the game. Each mark goes to the file descriptor
-// named by BB_PROBE_FD as "<name> <nanoseconds>\n", in CLOCK_MONOTONIC time.
+// Preloaded into a program by bench_startup and bench_peers (LD_PRELOAD):
+// notes when it reaches a few SDL calls, so its start-up and its presents
+// can be timed from outside, with no timing code in the program. Each mark
+// goes to the file descriptor named by BB_PROBE_FD as "<name> <nanoseconds>\n",
+// in CLOCK_MONOTONIC time.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -68,6 +69,14 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   static auto real = next<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
   mark("present_begin");
   real(renderer);
+  mark("present_end");
+}
+
+// The present of SDL 1.2 programs drawing with GL (bench_peers measures one).
+void SDL_GL_SwapBuffers() {
+  static auto real = next<void (*)()>("SDL_GL_SwapBuffers");
+  mark("present_begin");
+  if (real) real();
   mark("present_end");
 }
 
