@@ -4,13 +4,13 @@
 // start, the window, the renderer and the first present (the first frame
 // on screen), plus the peak resident memory of the runs.
 //
-//   bench_startup [--runs N] [-- PROGRAM ARGS...]
+//   bench_startup [--runs N] [--level N] [-- PROGRAM ARGS...]
 //
-// Without a program it runs this build's game on its splash scene for one
-// frame, taking turns with bench_startup_reference (SDL, a window and its
-// GL renderer presenting a cleared frame, nothing of ours), and reports what
-// the game adds to that. Needs a display (Xvfb will do) or
-// SDL_VIDEODRIVER=offscreen.
+// Without a program it runs this build's game on its splash scene (with
+// --level, on that level) for one frame, taking turns with
+// bench_startup_reference (SDL, a window and its GL renderer presenting a
+// cleared frame, nothing of ours), and reports what the game adds to that.
+// Needs a display (Xvfb will do) or SDL_VIDEODRIVER=offscreen.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -118,16 +118,19 @@ struct Series {
 
 int main(int argc, char** argv) {
   int runs = 10;
+  std::string level;
   std::vector<std::string> command;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--runs" && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
+    } else if (a == "--level" && i + 1 < argc) {
+      level = argv[++i];
     } else if (a == "--") {
       command.assign(argv + i + 1, argv + argc);
       break;
     } else {
-      std::fprintf(stderr, "usage: bench_startup [--runs N] [-- PROGRAM ARGS...]\n");
+      std::fprintf(stderr, "usage: bench_startup [--runs N] [--level N] [-- PROGRAM ARGS...]\n");
       return 2;
     }
   }
@@ -136,7 +139,9 @@ int main(int argc, char** argv) {
   if (command.empty()) {
     // The player's own progress is left alone.
     const std::string store = (std::filesystem::temp_directory_path() / "bench_startup.db").string();
-    series.push_back({{BB_GAME_PROGRAM, "--scene", "splash", "--frames", "1", "--store", store}});
+    std::vector<std::string> game{BB_GAME_PROGRAM, "--scene", "splash", "--frames", "1", "--store", store};
+    if (!level.empty()) game = {BB_GAME_PROGRAM, "--level", level, "--frames", "1", "--store", store};
+    series.push_back({game});
     series.push_back({{BB_REFERENCE_PROGRAM}});
   } else {
     series.push_back({command});

@@ -1,5 +1,7 @@
 #include "platform/sdl/FontFiles.h"
 
+#include "platform/sdl/SdlStartup.h"
+
 #ifdef __EMSCRIPTEN__
 // The page has no fontconfig: the content package carries the fonts the
 // game names (scripts/web.sh puts them at /fonts).
@@ -94,3 +96,23 @@ FontFile FontFinder::find(const std::string& family, bool bold) const {
 
 }  // namespace bb
 #endif
+
+namespace bb {
+
+FontPrefetch::FontPrefetch(std::vector<Face> faces)
+    : _faces(std::move(faces)), _lookups(std::async(kBesideMainThread, [wanted = _faces] {
+        const FontFinder finder;
+        std::vector<FontFile> files;
+        for (const Face& face : wanted) files.push_back(finder.find(face.family, face.bold));
+        return files;
+      })) {}
+
+std::optional<FontFile> FontPrefetch::find(const std::string& family, bool bold) {
+  if (_lookups.valid()) _files = _lookups.get();
+  for (size_t i = 0; i < _faces.size() && i < _files.size(); ++i) {
+    if (_faces[i].family == family && _faces[i].bold == bold) return _files[i];
+  }
+  return std::nullopt;
+}
+
+}  // namespace bb

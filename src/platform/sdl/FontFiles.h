@@ -1,6 +1,9 @@
 #pragma once
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 typedef struct _FcConfig FcConfig;
 
@@ -30,6 +33,26 @@ class FontFinder {
 
  private:
   [[maybe_unused]] FcConfig* _config;  // none in the browser, whose fonts come packaged
+};
+
+// Looks a few faces up on a thread of its own from the moment it is made:
+// fontconfig takes milliseconds to load its configuration, which a window
+// opening meanwhile hides. Asked before the lookups are done, it waits.
+class FontPrefetch {
+ public:
+  struct Face {
+    std::string family;
+    bool bold = false;
+  };
+  explicit FontPrefetch(std::vector<Face> faces);
+
+  // The file of a face among those asked for; nullopt for any other.
+  std::optional<FontFile> find(const std::string& family, bool bold);
+
+ private:
+  std::vector<Face> _faces;
+  std::future<std::vector<FontFile>> _lookups;
+  std::vector<FontFile> _files;  // in the order of _faces, once the lookups are done
 };
 
 }  // namespace bb

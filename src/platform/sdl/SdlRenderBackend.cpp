@@ -255,6 +255,8 @@ bool SdlRenderBackend::pixelForPixel(int sourceWidth, int sourceHeight, const SD
          std::abs(dest.h - static_cast<float>(sourceHeight)) < 1e-3f;
 }
 
+void SdlRenderBackend::setFontPrefetch(FontPrefetch* fonts) { _text->setFontPrefetch(fonts); }
+
 bool SdlRenderBackend::holds(const Sprite& sprite) const { return sprite.textureSlot().backend == _serial; }
 
 TextureId SdlRenderBackend::texture(const Sprite& sprite) {

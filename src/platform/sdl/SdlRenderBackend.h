@@ -12,6 +12,7 @@ struct SDL_FRect;
 
 namespace bb {
 
+class FontPrefetch;
 class SdlTextCache;
 class SdlTextures;
 class SdlLightMap;
@@ -49,6 +50,7 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Renderer* renderer() const { return _renderer; }
   // Images are taken from `images` when it decoded them ahead (null: none).
   void setPrefetch(SdlImagePrefetch* images) { _prefetch = images; }
+  void setFontPrefetch(FontPrefetch* fonts);
   // Whether the sprite's pixels are loaded here (or failed to load).
   bool holds(const Sprite& sprite) const;
 

@@ -1,6 +1,16 @@
 #pragma once
+#include <future>
 
 namespace bb {
+
+// How start-up work that may run beside the main thread is launched: on a
+// worker, or, where the program runs on one thread (the browser's page),
+// when its result is first asked for.
+#ifdef __EMSCRIPTEN__
+inline constexpr std::launch kBesideMainThread = std::launch::deferred;
+#else
+inline constexpr std::launch kBesideMainThread = std::launch::async;
+#endif
 
 // Settles, before SDL starts any subsystem, what SDL would otherwise do to
 // the whole process:

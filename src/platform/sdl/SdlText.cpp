@@ -46,6 +46,15 @@ bool multiLine(std::string_view text, const TextStyle& style) {
 size_t bytesOf(const SdlTextCache::Entry& entry) { return static_cast<size_t>(entry.width) * entry.height * 4; }
 }  // namespace
 
+std::vector<FontPrefetch::Face> SdlTextCache::faces() {
+  std::vector<FontPrefetch::Face> all;
+  for (FontFace face : {FontFace::Sans, FontFace::SansBold, FontFace::Mono}) {
+    const FaceName name = nameOf(face);
+    all.push_back({name.family, name.bold});
+  }
+  return all;
+}
+
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, size_t capacity, uint32_t textureFormat, size_t byteBudget)
     : _renderer(renderer),
       _textureFormat(textureFormat),
@@ -67,8 +76,12 @@ TTF_Font* SdlTextCache::font(FontFace face, int pixelSize, int outline) {
   auto file = _files.find(static_cast<int>(face));
   if (file == _files.end()) {
     const FaceName name = nameOf(face);
-    if (!_fontFinder) _fontFinder = std::make_unique<FontFinder>();
-    file = _files.emplace(static_cast<int>(face), _fontFinder->find(name.family, name.bold)).first;
+    std::optional<FontFile> found = _prefetch ? _prefetch->find(name.family, name.bold) : std::nullopt;
+    if (!found) {
+      if (!_fontFinder) _fontFinder = std::make_unique<FontFinder>();
+      found = _fontFinder->find(name.family, name.bold);
+    }
+    file = _files.emplace(static_cast<int>(face), std::move(*found)).first;
   }
   const FontFile& found = file->second;
   TTF_Font* opened = found.path.empty() ? nullptr : TTF_OpenFont(found.path.c_str(), pixelSize);

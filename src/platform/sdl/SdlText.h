@@ -45,6 +45,11 @@ class SdlTextCache {
   const Entry* get(std::string_view text, const TextStyle& style, bool outline);
   Vec2 measure(std::string_view text, const TextStyle& style);
 
+  // The faces text is drawn in, for a FontPrefetch; with one set, the cache
+  // takes its files from there.
+  static std::vector<FontPrefetch::Face> faces();
+  void setFontPrefetch(FontPrefetch* fonts) { _prefetch = fonts; }
+
   size_t size() const { return _entries.size(); }
   size_t capacity() const { return _capacity; }
   size_t bytes() const { return _bytes; }
@@ -67,8 +72,9 @@ class SdlTextCache {
   std::list<Cached> _lru;  // most recent first
   std::unordered_map<std::string, std::list<Cached>::iterator> _entries;
   std::map<std::tuple<int, int, int>, TTF_Font*> _fonts;  // (face, pixel size, outline)
-  std::unique_ptr<FontFinder> _fontFinder;                // made on the first lookup
-  std::map<int, FontFile> _files;                         // by face, looked up once
+  FontPrefetch* _prefetch = nullptr;
+  std::unique_ptr<FontFinder> _fontFinder;  // made on the first lookup not prefetched
+  std::map<int, FontFile> _files;           // by face, looked up once
   bool _reportedMissing = false;
 };
 

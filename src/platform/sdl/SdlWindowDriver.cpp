@@ -20,6 +20,7 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/SdlStartup.h"
+#include "platform/sdl/SdlText.h"
 
 namespace bb {
 namespace {
@@ -88,6 +89,8 @@ class WindowLoop {
     // fork a helper) must not find other threads holding locks.
     _images = std::make_unique<SdlImagePrefetch>();
     scoutImages(_engine, *_images, nullptr, {_options.width, _options.height});
+    // So are the font files, which fontconfig takes a while to find.
+    _fonts = std::make_unique<FontPrefetch>(SdlTextCache::faces());
     SdlRenderOptions renderOptions;
     renderOptions.title = _options.title;
     renderOptions.width = _options.width;
@@ -100,6 +103,7 @@ class WindowLoop {
     if (!_backend) return false;
     setWindowIcon(_backend->window(), _options.iconPath);
     _backend->setPrefetch(_images.get());
+    _backend->setFontPrefetch(_fonts.get());
     _screen = std::make_unique<FrameRecorder>(*_backend);
     // Its clipped, scaled copies sample differently from whole ones.
     _screen->setWholeFrames(_backend->driverName() == "software");
@@ -163,6 +167,7 @@ class WindowLoop {
   DrivenApp& _engine;
   WindowDriverOptions _options;
   std::unique_ptr<SdlImagePrefetch> _images;
+  std::unique_ptr<FontPrefetch> _fonts;
   std::unique_ptr<SdlRenderBackend> _backend;
   std::unique_ptr<FrameRecorder> _screen;
   std::unique_ptr<SdlInput> _input;
