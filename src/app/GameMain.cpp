@@ -298,7 +298,8 @@ int gameMain(const std::vector<std::string>& args) {
     engine.shutdown();
     return withFinalSave(withContentProblems(code, content), *store);
   };
-  return engine.start(startIndex, startVisit) ? runWindow(app, window, finish) : finish(1);
+  window.openFirstScene = [&] { return engine.start(startIndex, startVisit); };
+  return runWindow(app, window, finish);
 }
 
 }  // namespace bb

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 
 #ifdef __EMSCRIPTEN__
@@ -84,13 +85,18 @@ class WindowLoop {
       logProblem(kNoDisplayMessage);
       return false;
     }
-    // The first frame's images decode while the window and GL come up. The
-    // workers start only now: what SDL's start-up does to the process (it may
-    // fork a helper) must not find other threads holding locks.
+    // While the window and GL come up, which takes a tenth of a second, the
+    // first scene opens, its images decode and the font files are found, on
+    // workers. They start only now: what SDL's start-up does to the process
+    // (it may fork a helper) must not find other threads holding locks.
     _images = std::make_unique<SdlImagePrefetch>();
-    scoutImages(_engine, *_images, nullptr, {_options.width, _options.height});
-    // So are the font files, which fontconfig takes a while to find.
     _fonts = std::make_unique<FontPrefetch>(SdlTextCache::faces());
+    // Done with the app and the images before this thread touches them again.
+    std::future<bool> opening = std::async(kBesideMainThread, [this] {
+      if (_options.openFirstScene && !_options.openFirstScene()) return false;
+      scoutImages(_engine, *_images, nullptr, {_options.width, _options.height});
+      return true;
+    });
     SdlRenderOptions renderOptions;
     renderOptions.title = _options.title;
     renderOptions.width = _options.width;
@@ -102,6 +108,7 @@ class WindowLoop {
     _backend = SdlRenderBackend::create(renderOptions);
     if (!_backend) return false;
     setWindowIcon(_backend->window(), _options.iconPath);
+    if (!opening.get()) return false;
     _backend->setPrefetch(_images.get());
     _backend->setFontPrefetch(_fonts.get());
     _screen = std::make_unique<FrameRecorder>(*_backend);

@@ -15,6 +15,10 @@ struct WindowDriverOptions {
   int64_t frames = -1;   // stop after this many frames (-1: run until the game quits)
   std::string title;     // the window's title
   std::string iconPath;  // PNG of the window's icon ("" for the system's default)
+  // Opens the app's first scene, on a worker while the window comes up (a
+  // level's objects take milliseconds to make); false (its problems
+  // reported) ends the run. Without it the app's scene is open already.
+  std::function<bool()> openFirstScene;
 };
 
 // Runs the app (the engine) in a window until it quits: SDL events become each frame's
