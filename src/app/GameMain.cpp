@@ -144,6 +144,7 @@ std::vector<std::string> recordingHeader(const GameOptions& o, uint64_t seed, Sc
   if (o.level) start = " --level " + std::to_string(*o.level);
   if (o.scene) start = " --scene '" + *o.scene + "'";
   if (!o.levelFile.empty()) start = " --level-file '" + o.levelFile + "' --as-level " + std::to_string(o.asLevel);
+  if (o.editor) start = " --editor" + (o.editorFile.empty() ? std::string() : " '" + o.editorFile + "'");
   if (o.legacyMenu) start += " --legacy-menu";
   if (o.legacyHud) start += " --legacy-hud";
   return {std::string("brickbreaker ") + kGameVersion + " input recording",

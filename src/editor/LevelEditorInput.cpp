@@ -22,19 +22,13 @@ constexpr float kStrokeStep = 0.3f;
 bool ctrl(const Input& in) { return in.key(Key::LeftControl) || in.key(Key::RightControl); }
 bool shift(const Input& in) { return in.key(Key::LeftShift) || in.key(Key::RightShift); }
 
-// The character a key types, if any (letters, digits, space).
-char typed(const Input& in) {
-  for (int k = static_cast<int>(Key::A); k <= static_cast<int>(Key::Z); ++k) {
-    if (in.keyDown(static_cast<Key>(k))) {
-      const char c = static_cast<char>('a' + (k - static_cast<int>(Key::A)));
-      return shift(in) ? static_cast<char>(c - 'a' + 'A') : c;
-    }
+// What a text field keeps of typed text: no control characters.
+std::string printable(const std::string& typed) {
+  std::string text;
+  for (const char ch : typed) {
+    if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7f) text += ch;
   }
-  for (int k = static_cast<int>(Key::Num0); k <= static_cast<int>(Key::Num9); ++k) {
-    if (in.keyDown(static_cast<Key>(k))) return static_cast<char>('0' + (k - static_cast<int>(Key::Num0)));
-  }
-  if (in.keyDown(Key::Space)) return ' ';
-  return 0;
+  return text;
 }
 
 // Drops the last character of UTF-8 text, whole.
@@ -85,8 +79,8 @@ void LevelEditor::type() {
     dropLast(text);
   } else if (in.keyDown(Key::Return)) {
     text += '\n';
-  } else if (const char c = typed(in); c != 0) {
-    text += c;
+  } else if (const std::string typed = printable(in.typedText()); !typed.empty()) {
+    text += typed;
   } else {
     return;
   }

@@ -58,6 +58,7 @@ bool Input::applyEdges(std::array<uint8_t, N>& state, std::vector<ButtonEvent>& 
 void Input::update(const InputFrame& frame, float unscaledDelta) {
   const float dt = std::max(unscaledDelta, 0.f);
   updateKeys(frame);
+  _typedText = frame.text;
   updateMouse(frame);
 
   _gamepadConnected = frame.gamepadConnected;

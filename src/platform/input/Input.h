@@ -48,6 +48,8 @@ class Input {
   bool keyUp(Key key) const { return has(key, kUpEdge); }
   bool key(Key key) const { return has(key, kHeld); }
   bool anyKeyDown() const { return _anyKeyDown; }
+  // Text typed this frame (UTF-8), for text fields; empty in most frames.
+  const std::string& typedText() const { return _typedText; }
 
   // Mouse, in screen pixels (origin top-left).
   Vec2 mousePosition() const { return _mousePosition; }
@@ -134,6 +136,7 @@ class Input {
   std::array<uint8_t, kKeyCount> _keys{};
   std::vector<ButtonEvent> _deferredKeys;
   bool _anyKeyDown = false;
+  std::string _typedText;
   std::array<uint8_t, kMouseButtonCount> _buttons{};
   std::vector<ButtonEvent> _deferredButtons;
   Vec2 _mousePosition;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -35,6 +36,9 @@ struct InputFrame {
   };
 
   std::vector<KeyEvent> keys;
+  // Text typed this frame (UTF-8, through the keyboard's layout), beside the
+  // keys that typed it.
+  std::string text;
   std::vector<MouseButtonEvent> mouseButtons;
   std::optional<Vec2> mousePosition;  // where the mouse ended up; absent: it did not move
   std::vector<TouchEvent> touches;

@@ -41,6 +41,13 @@ void InputRecorder::frame(int64_t frame, float dt, const InputFrame& raw, const 
   for (const InputFrame::KeyEvent& k : raw.keys) {
     if (auto name = keyName(k.key)) line(frame, std::string("key ") + (k.down ? "down " : "up ") + *name);
   }
+  if (!raw.text.empty()) {
+    // A script's text is quoted and has no escapes: a typed double quote
+    // cannot be written back, and is left out.
+    std::string text = raw.text;
+    std::erase(text, '"');
+    if (!text.empty()) line(frame, "type \"" + text + "\"");
+  }
   std::optional<Vec2> lastButtonAt;
   for (const InputFrame::MouseButtonEvent& b : raw.mouseButtons) {
     if (b.button != MouseButton::Left) continue;  // the game reads the left button only

@@ -224,6 +224,10 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
         return fail("touch: expected down, move or up, got '" + w[3] + "'");
       if (!position(4, c.position)) return fail(pixelsUsage);
       c.kind = Command::Kind::Touch;
+    } else if (cmd == "type") {
+      if (auto u = args(1, "type \"TEXT\""); !u.empty()) return fail("usage: " + u);
+      c.kind = Command::Kind::Type;
+      c.name = w[2];
     } else if (cmd == "focus") {
       if (w.size() != 3 || (w[2] != "lost" && w[2] != "gained")) return fail("usage: focus lost|gained");
       c.kind = Command::Kind::Focus;

@@ -34,6 +34,7 @@ class InputScript {
       Mouse,
       Touch,
       Focus,      // raw input for the frame
+      Type,       // text typed in the frame
       Resize,     // the window takes a new size
       FrameTime,  // this frame lasts `value` seconds (recordings)
       Axis,

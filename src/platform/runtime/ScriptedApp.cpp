@@ -33,6 +33,9 @@ void apply(const InputScript::Command& c, InputFrame& now, InputFrame& next, Eng
     case Kind::Touch:
       now.touch(c.finger, c.touchKind, c.position);
       break;
+    case Kind::Type:
+      now.text += c.name;
+      break;
     case Kind::Focus:
       now.window.push_back(c.focusLost ? InputFrame::WindowEvent::FocusLost : InputFrame::WindowEvent::FocusGained);
       break;

@@ -98,6 +98,9 @@ void SdlInput::handle(const SDL_Event& event) {
       if (k != Key::Unknown) _frame.keys.push_back({k, event.type == SDL_KEYDOWN});
       break;
     }
+    case SDL_TEXTINPUT:
+      _frame.text += event.text.text;
+      break;
     case SDL_MOUSEMOTION:
       _frame.mousePosition = _size.fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
       break;

@@ -51,6 +51,16 @@ TEST_F(InputKeys, PressAndReleaseWithinOneFrameSpanTwoFrames) {
   EXPECT_FALSE(input.keyDown(Key::Return));
 }
 
+// Typed text is the frame's own, however many keys typed it.
+TEST_F(InputKeys, TypedTextShowsForItsFrameOnly) {
+  InputFrame typing;
+  typing.text = "Bye \xc3\xa9!";
+  step(typing);
+  EXPECT_EQ(input.typedText(), "Bye \xc3\xa9!");
+  step();
+  EXPECT_EQ(input.typedText(), "");
+}
+
 TEST_F(InputKeys, BackButtonAlsoCountsAsEscape) {
   step(pressing(Key::Back));
   EXPECT_TRUE(input.keyDown(Key::Back));

@@ -67,6 +67,25 @@ TEST(CommandLine, TheAutoplayerTakesAnOptionalSkill) {
   EXPECT_EQ(parseOptions({"--autoplay", "expert"}).error, "unknown option 'expert' (see --help)");
 }
 
+// The editor takes a file, or none: what follows is a file unless it is
+// another option.
+TEST(GameOptions, TheEditorTakesAnOptionalFile) {
+  const ParsedOptions bare = parseOptions({"--editor"});
+  ASSERT_EQ(bare.error, "");
+  EXPECT_TRUE(bare.options.editor);
+  EXPECT_EQ(bare.options.editorFile, "");
+  const ParsedOptions file = parseOptions({"--editor", "mine.json", "--window", "800x600"});
+  ASSERT_EQ(file.error, "");
+  EXPECT_EQ(file.options.editorFile, "mine.json");
+  const ParsedOptions next = parseOptions({"--editor", "--headless", "--frames", "3"});
+  ASSERT_EQ(next.error, "");
+  EXPECT_EQ(next.options.editorFile, "");
+  EXPECT_TRUE(next.options.headless);
+  EXPECT_EQ(parseOptions({"--editor=mine.json"}).options.editorFile, "mine.json");
+  EXPECT_EQ(parseOptions({"--editor", "--level", "3"}).error,
+            "--editor cannot be used with --level, --scene or --level-file");
+}
+
 TEST(InputScriptFormat, CommandsByFrameAndTime) {
   std::string error;
   const auto script = InputScript::parse(
@@ -75,6 +94,7 @@ TEST(InputScriptFormat, CommandsByFrameAndTime) {
       "0.5s axis LeftStickHorizontal -1\n"
       "31 press \"HUD/Canvas/Pause Button\"\n"
       "40 touch 2 down 10 20   # trailing comment\n"
+      "40 type \"We <3 U!\"\n"
       "41 quit\n",
       "play.txt", 1.f / 60.f, error);
   ASSERT_TRUE(script) << error;
@@ -85,6 +105,7 @@ TEST(InputScriptFormat, CommandsByFrameAndTime) {
   ASSERT_EQ(script->at(31).size(), 1u);
   EXPECT_EQ(script->at(31)[0]->name, "HUD/Canvas/Pause Button");
   EXPECT_EQ(script->at(40)[0]->finger, 2);
+  EXPECT_EQ(script->at(40)[1]->name, "We <3 U!");
   EXPECT_EQ(script->lastFrame(), 41);
 }
 
@@ -97,6 +118,7 @@ TEST(InputScriptFormat, MistakesNameTheLine) {
       {"0 axis Horizontal 2", "s.txt:1: axis: expected a value from -1 to 1 or off"},
       {"0 press \"open", "s.txt:1: a quoted text is not closed"},
       {"0 click 1", "s.txt:1: usage: click X Y"},
+      {"0 type", "s.txt:1: usage: type \"TEXT\""},
   };
   for (const auto& [text, message] : cases) {
     std::string error;

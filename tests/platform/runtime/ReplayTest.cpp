@@ -72,6 +72,34 @@ TEST_F(Replay, AWindowRunRecordedPlaysTheSameGameHeadless) {
   }
 }
 
+// Text typed into the editor is part of the recording: the replay types it.
+TEST_F(Replay, TextTypedIntoTheEditorIsRecordedAndTypedAgain) {
+  std::ofstream(file("type.txt")) << "2 press \"Editor Canvas/Side Panel/Name\"\n4 type \"Go \\o/!\"\n"
+                                  << "6 key tap Return\n";
+  ASSERT_EQ(run("--editor --store '" + file("editor.db") + "' --input '" + file("type.txt") + "' --record '" +
+                file("typed.txt") + "' --dump '" + file("typed.json") + "' --frames 10"),
+            0)
+      << text("out.txt");
+  const std::string recording = text("typed.txt");
+  EXPECT_NE(recording.find("4 type \"Go \\o/!\""), std::string::npos) << recording;
+  std::smatch replay;
+  ASSERT_TRUE(std::regex_search(recording, replay, std::regex("# replay: brickbreaker (.*) --input THIS_FILE")));
+  EXPECT_NE(replay[1].str().find("--editor"), std::string::npos) << replay[1].str();
+  ASSERT_EQ(run(replay[1].str() + " --store '" + file("replayed.db") + "' --input '" + file("typed.txt") +
+                "' --dump '" + file("replayed.json") + "'"),
+            0)
+      << text("out.txt");
+  const auto levelText = [this](const std::string& name) {
+    const nlohmann::json state = nlohmann::json::parse(text(name));
+    for (const auto& object : state["objects"]) {
+      if (object["name"] == "Level Editor") return object["behaviours"]["LevelEditor"]["_levelText"].get<std::string>();
+    }
+    return std::string();
+  };
+  EXPECT_NE(levelText("typed.json").find(R"("name": "Go \\o/!")"), std::string::npos) << levelText("typed.json");
+  EXPECT_EQ(levelText("replayed.json"), levelText("typed.json"));
+}
+
 TEST_F(Replay, WindowRunsDrawAFreshSeedUnlessGivenOne) {
   // Pickups go to bricks by the gameplay stream: two window runs without a
   // seed put them on different bricks (the same seed would put them on the
