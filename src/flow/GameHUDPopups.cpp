@@ -192,6 +192,7 @@ void GameHUD::levelComplete() {
   if (run.level >= 0 && static_cast<size_t>(run.level) < levelGoldScoreLimits.size()) {
     run.target = levelGoldScoreLimits[static_cast<size_t>(run.level)];
   }
+  if (const std::optional<int32_t> own = playedLevelTarget(scene())) run.target = *own;
   CompletionRecord record;
   if (SettingsStore* store = services().store) record = recordCompletion(*store, run);
   _hiScore = record.newHiScore;

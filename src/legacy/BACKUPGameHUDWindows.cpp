@@ -180,6 +180,7 @@ void BACKUPGameHUD::recordCompletion() {
   run.score = playerScript ? playerScript->getScore() : 0;
   run.lives = playerScript ? playerScript->getLives() : 0;
   if (run.level >= 0 && run.level < kTargetEntries) run.target = levelGoldScoreLimits[static_cast<size_t>(run.level)];
+  if (const std::optional<int32_t> own = playedLevelTarget(scene())) run.target = *own;
   if (SettingsStore* s = store()) {
     const CompletionRecord record = recordLegacyCompletion(*s, run);
     _hiScore = record.newHiScore;

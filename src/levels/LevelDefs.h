@@ -38,10 +38,10 @@ struct LevelDef : LevelData {
   Vec2 origin{0, 7.5f};                        // x of the grid's centre, y of its top row
   Vec2 cell{2.4f, 1.0f};                       // column and row spacing
   std::vector<BrickChangeDef> changes;
-  // What the level editor keeps with a level (and `name`, of LevelData);
+  // What the level editor keeps with a level (and `name` and `targetScore`,
+  // of LevelData);
   // the game's own levels take theirs from the level catalogue.
   std::string description;
-  std::optional<int32_t> targetScore;
 };
 
 }  // namespace bb

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/core/LevelFiles.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 #include "progress/ProgressKeys.h"
@@ -25,6 +26,12 @@ std::string playedLevelTitle(const Scene& scene) {
   if (!scene.levelVisit()) return {};
   const LevelVisit& visit = *scene.levelVisit();
   return visit.title.empty() ? std::filesystem::path(visit.levelFile).stem().string() : visit.title;
+}
+
+std::optional<int32_t> playedLevelTarget(const Scene& scene) {
+  LevelFiles* files = scene.services().levelFiles;
+  if (!scene.levelVisit() || !files) return std::nullopt;
+  return files->read(scene.levelVisit()->levelFile).targetScore;
 }
 
 bool leaveLevelFile(Scene& scene) {

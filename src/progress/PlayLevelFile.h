@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace bb {
@@ -35,6 +37,10 @@ void playLevelFile(SceneLoader& scenes, const std::string& levelFile, std::strin
 std::string playedLevelFileName(const Scene& scene);
 // What the level-complete popup calls the level a scene plays from a file.
 std::string playedLevelTitle(const Scene& scene);
+// The score for gold its file gives, read again now; empty when the scene
+// plays its own level or the file gives none (the level it stands in for
+// lends its own).
+std::optional<int32_t> playedLevelTarget(const Scene& scene);
 // Takes the way back of a level file; false, doing nothing, when the scene
 // plays its own level.
 bool leaveLevelFile(Scene& scene);

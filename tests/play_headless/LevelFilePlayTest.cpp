@@ -25,9 +25,9 @@ struct LevelFilePlay : ::testing::Test {
   const fs::path& dir = scratch.dir();
   const std::string store = (dir / "progress.db").string();
 
-  std::string level(const std::string& name, const std::string& grid) const {
+  std::string level(const std::string& name, const std::string& grid, const std::string& more = {}) const {
     const fs::path file = dir / name;
-    std::ofstream(file) << R"({"grid": [")" << grid << R"("]})";
+    std::ofstream(file) << R"({"grid": [")" << grid << R"("])" << more << "}";
     return file.string();
   }
   // Plays `file` with the script's lines and returns the dump of its last frame.
@@ -55,14 +55,16 @@ struct LevelFilePlay : ::testing::Test {
 // One brick, cleared within seconds: the level-complete popup's way back
 // leads to the menu, which is told the visit is over, and the results sit
 // under the file's keys only (the menu itself keeps level 1 open, as ever).
+// The file's own target rates the run: a point is gold.
 TEST_F(LevelFilePlay, TheAutoplayerClearsAFileAndComesBack) {
-  const std::string file = level("one.json", "G");
+  const std::string file = level("one.json", "G", R"(, "targetScore": 1)");
   const nlohmann::json state = play(file, {"600 press \"" + std::string(kLevelSelect) + "\"", "610 quit"});
   EXPECT_EQ(state["scene"]["name"], "menu");
   EXPECT_EQ(state["scene"]["returnedFrom"]["levelFile"], file);
   EXPECT_FALSE(state["scene"]["returnedFrom"].contains("failure"));
   EXPECT_EQ(state["store"]["file:one.json:finishtimes"], 1);
   EXPECT_GT(state["store"]["file:one.json:hiscore"].get<int>(), 0);
+  EXPECT_EQ(state["store"]["file:one.json:goldmedal"], 0x474F4C44);
   EXPECT_EQ(levelKeys(state), std::vector<std::string>{"level1"});
 }
 
@@ -74,6 +76,7 @@ TEST_F(LevelFilePlay, RestartReplaysTheFileAndFilesKeepTheirOwnHiScores) {
   EXPECT_EQ(state["scene"]["levelVisit"]["levelFile"], one);
   EXPECT_EQ(state["store"]["file:one.json:finishtimes"], 2);
   const int oneBest = state["store"]["file:one.json:hiscore"];
+  EXPECT_FALSE(state["store"].contains("file:one.json:bronzemedal")) << "rated against level 1's target";
 
   const std::string three = level("three.json", "G G G");
   state = play(three, {"2000 quit"});

@@ -9,6 +9,7 @@ LevelFiles::Reading ContentLevelFiles::read(const std::string& path) {
   Problems problems;
   if (std::shared_ptr<const LevelData> level = _content->readLevel(path, problems)) {
     reading.name = level->name;
+    reading.targetScore = level->targetScore;
     // The bricks' checks (walls, overlaps, movers' room) come with expanding.
     _content->levelFormat()->expand(*_content, *level, problems);
   }

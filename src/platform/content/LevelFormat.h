@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,12 +15,15 @@ class ContentLibrary;
 
 // A level file as the game's level format read it. The engine keeps it
 // with its scene and hands it back to the format to make objects of; it
-// only reads the file name, the overrides and the name.
+// only reads the file name, the overrides, the name and the target score.
 struct LevelData {
   virtual ~LevelData() = default;
   std::string file;
   std::vector<OverrideDef> overrides;  // on scene objects, after the scene's own
-  std::string name;                    // the level's own name, when its file gives one (lists show it)
+  // The level's own name and gold score, when its file gives them: a level
+  // played from a file is listed and rated by them.
+  std::string name;
+  std::optional<int32_t> targetScore;
 };
 
 // The game's level files: a scene file may name one ("level"), which the

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace bb {
@@ -10,10 +12,12 @@ namespace bb {
 class LevelFiles {
  public:
   // What a read found: the level's own name (empty when its file gives
-  // none) and its problems, one a line, worded as --check-content words
-  // them; no problems for a level that plays.
+  // none), its score for gold (when it gives one) and its problems, one a
+  // line, worded as --check-content words them; no problems for a level
+  // that plays.
   struct Reading {
     std::string name;
+    std::optional<int32_t> targetScore;
     std::string problems;
   };
 
