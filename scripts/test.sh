@@ -17,6 +17,16 @@ ctest --test-dir build-test --output-on-failure -j"$jobs"
 # The Debian package: built, checked by lintian and run as it unpacks.
 scripts/check-package.sh build-test
 
+# The browser build (emcc, with this build's content): under node its content
+# check and an autoplayed level's dump, which must equal the native one's;
+# then its page in headless Chromium, played by taps. Set BB_SKIP_WEB=1 to
+# leave it out.
+if [ "${BB_SKIP_WEB:-0}" != 1 ]; then
+  BB_NATIVE_BUILD=build-test scripts/web.sh
+  web/check-node.sh build-web build-test/brickbreaker
+  node web/check-page.mjs build-web build-test/brickbreaker
+fi
+
 # Every fuzz target for a short fixed time (clang's libFuzzer, under ASan and
 # UBSan): a crash, a sanitizer report or a timeout fails the run. Set
 # BB_SKIP_FUZZ=1 to leave it out.

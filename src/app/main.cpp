@@ -6,6 +6,11 @@
 #include "app/GameMain.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  // Kept static so that main() has nothing to destroy after gameMain: in a
+  // browser the game's loop goes on after main() has left, on what
+  // gameMain's frame holds, and a cleanup on the way out would hand that
+  // part of the stack back for reuse.
+  static std::vector<std::string> args;
+  args.assign(argv + 1, argv + argc);
   return bb::gameMain(args);
 }

@@ -175,6 +175,7 @@ std::string stateDumpJson(Engine& engine, const std::vector<PlayedSound>& sounds
       if (e.interactable) element["interactable"] = *e.interactable;
       if (e.text) element["text"] = *e.text;
       if (e.sprite) element["sprite"] = *e.sprite;
+      if (e.rect) element["rect"] = {e.rect->x, e.rect->y, e.rect->w, e.rect->h};
       ui.push_back(std::move(element));
     }
     root["ui"] = std::move(ui);

@@ -16,6 +16,11 @@ bool onlyAnInvisibleDisplay() {
 }
 
 void setWindowIcon(SDL_Window* window, const std::string& pngPath) {
+#ifdef __EMSCRIPTEN__
+  // A page's tab shows the page's own icon.
+  static_cast<void>(window);
+  static_cast<void>(pngPath);
+#else
   if (!window || pngPath.empty()) return;
   SDL_Surface* icon = IMG_Load(pngPath.c_str());
   if (!icon) {
@@ -24,6 +29,7 @@ void setWindowIcon(SDL_Window* window, const std::string& pngPath) {
   }
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
+#endif
 }
 
 }  // namespace bb

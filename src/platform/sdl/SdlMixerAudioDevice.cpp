@@ -49,27 +49,34 @@ bool SdlMixerAudioDevice::ready() {
   if (_opened) return _open;
   if (!_triedOpening) {
     _triedOpening = true;
+#ifdef __EMSCRIPTEN__
+    // The page has one thread, and a browser's output opens at once (it
+    // sounds from the first touch on).
+    finishOpening(openDevice());
+    return _open;
+#else
     _opener = std::thread([this] {
-      openOnWorker();
+      const bool open = openDevice();
+      std::lock_guard lock(_lock);
+      finishOpening(open);
       SDL_TLSCleanup();  // SDL's per-thread data (its error text) of a thread it did not start
     });
+#endif
   }
   return false;
 }
 
-void SdlMixerAudioDevice::openOnWorker() {
-  bool open = false;
-  {
-    std::lock_guard starting(sdlSubsystemLock());
-    open = openMixer();
-    if (!open) {
-      logProblem(std::string("Audio: no sound output (") + SDL_GetError() + "); the game runs silently");
-      SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-      open = openMixer();
-      if (!open) logProblem(std::string("Audio: even the silent output failed: ") + SDL_GetError());
-    }
-  }
-  std::lock_guard lock(_lock);
+bool SdlMixerAudioDevice::openDevice() {
+  std::lock_guard starting(sdlSubsystemLock());
+  if (openMixer()) return true;
+  logProblem(std::string("Audio: no sound output (") + SDL_GetError() + "); the game runs silently");
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  if (openMixer()) return true;
+  logProblem(std::string("Audio: even the silent output failed: ") + SDL_GetError());
+  return false;
+}
+
+void SdlMixerAudioDevice::finishOpening(bool open) {
   _open = open;
   _opened = true;
   if (_open) _channels.resize(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)));

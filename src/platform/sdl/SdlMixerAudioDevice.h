@@ -78,7 +78,10 @@ class SdlMixerAudioDevice : public AudioDevice {
   // With the lock held: false (and the request queued) until the output is
   // open; starts the worker on the first call.
   bool ready();
-  void openOnWorker();
+  // Opens the output (or the silent one); the worker's part, without the lock.
+  bool openDevice();
+  // With the lock held: takes the outcome and plays what was queued.
+  void finishOpening(bool open);
   bool openMixer();
   void playQueued();
   void dropQueued(const AudioSource& source, bool mainOnly);

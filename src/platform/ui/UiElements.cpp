@@ -33,6 +33,7 @@ UiElementState describeElement(const UiElement& element) {
   UiElementState state;
   state.path = element.path();
   state.shown = element.shown();
+  if (state.shown) state.rect = element.screenRect();
   const GameObject& object = element.gameObject();
   if (const auto* button = object.getComponent<Button>()) state.interactable = button->interactable();
   for (const Graphic* graphic : object.getComponents<Graphic>()) {

@@ -17,6 +17,7 @@ struct UiElementState {
   std::optional<bool> interactable;   // elements with a Button
   std::optional<std::string> text;    // elements with a Text
   std::optional<std::string> sprite;  // elements with an Image showing a sprite
+  std::optional<Rect> rect;           // where it is on screen (pixels), while shown
 };
 
 UiElementState describeElement(const UiElement& element);
