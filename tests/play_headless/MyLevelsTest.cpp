@@ -124,7 +124,7 @@ TEST_F(MyLevels, ListsEveryLevelFileWithItsNameAndHiScoreOrWhatIsWrong) {
 }
 
 // No levels yet, or a run without a folder of the player's (no store): a
-// hint, no rows.
+// hint, no rows, and the editor a button away.
 TEST_F(MyLevels, WithoutLevelsTheHintSaysWhereTheyComeFrom) {
   level("notes.txt", grid("G"));
   for (const bool withStore : {true, false}) {
@@ -132,6 +132,7 @@ TEST_F(MyLevels, WithoutLevelsTheHintSaysWhereTheyComeFrom) {
     EXPECT_TRUE(rows(state).empty());
     EXPECT_NE(text(state, std::string(kMyLevels) + "Hint").find("Make one in the Editor"), std::string::npos);
   }
+  EXPECT_EQ(run({"110 press \"" + std::string(kMyLevels) + "Editor\"", "170 quit"})["scene"]["name"], "editor");
 }
 
 // The keyboard's ring lands on the first row; Return plays it, the
