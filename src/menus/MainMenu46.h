@@ -240,6 +240,7 @@ class MainMenu46 : public Behaviour {
   std::vector<MyLevel> _myLevels;
   std::string _myLevelsError;
   int32_t _myLevelsPage = 0;  // from 0
+  size_t _focusedLevel = 0;   // the level whose row the focus ring starts on
 };
 
 // Small helpers the menu's files share.

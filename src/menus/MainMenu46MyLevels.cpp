@@ -8,6 +8,7 @@
 #include "platform/core/LevelFiles.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/LevelFileKeys.h"
@@ -53,6 +54,9 @@ int32_t MainMenu46::myLevelsPageCount() const {
 void MainMenu46::showMyLevelsPage() {
   Sprite* const byStars[] = {stars0, stars1, stars2, stars3};
   const size_t first = static_cast<size_t>(_myLevelsPage) * myLevelRows.size();
+  // A keyboard player back from a level lands on its row, else on the page's first.
+  const bool focusHere = _focusedLevel >= first && _focusedLevel < first + myLevelRows.size();
+  const size_t focus = focusHere ? _focusedLevel : first;
   for (size_t row = 0; row < myLevelRows.size(); ++row) {
     GameObject* button = myLevelRows[row];
     if (!button) continue;
@@ -62,6 +66,7 @@ void MainMenu46::showMyLevelsPage() {
     const MyLevel& level = _myLevels[first + row];
     const bool playable = level.problem.empty();
     menu_ui::setButtonLook(button, playable, playable ? myLevelPlayable : myLevelBroken);
+    if (auto* b = button->getComponent<Button>()) b->setDefaultFocus(first + row == focus);
     menu_ui::showText(entryOf(myLevelNames, row), level.title);
     menu_ui::showText(entryOf(myLevelDetails, row), detailOf(level, store()));
     if (Image* stars = entryOf(myLevelStars, row)) {
@@ -109,6 +114,7 @@ void MainMenu46::openMyLevelsOnReturn() {
     if (level.path != visit.levelFile) continue;
     if (!visit.failure.empty()) level.problem = problemForPlayer(visit.failure, level.path);
     if (!myLevelRows.empty()) _myLevelsPage = static_cast<int32_t>(i / myLevelRows.size());
+    _focusedLevel = i;
   }
   showMyLevelsPage();
 }

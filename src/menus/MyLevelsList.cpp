@@ -1,6 +1,7 @@
 #include "menus/MyLevelsList.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -80,8 +81,16 @@ std::vector<MyLevel> listMyLevels(LevelFiles& files, const std::string& folder, 
     error = "Your levels folder " + folder + " cannot be read: " + failure.message();
     return levels;
   }
-  std::sort(paths.begin(), paths.end(),
-            [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+  // As a player reads them: "b.json" after "A.json", whatever the case.
+  const auto folded = [](const fs::path& path) {
+    std::string name = path.filename().string();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+  };
+  std::sort(paths.begin(), paths.end(), [&](const fs::path& a, const fs::path& b) {
+    const std::string fa = folded(a), fb = folded(b);
+    return fa != fb ? fa < fb : a.filename() < b.filename();
+  });
   levels.reserve(paths.size());
   for (const fs::path& path : paths) levels.push_back(readLevel(files, path));
   return levels;

@@ -18,7 +18,7 @@ struct MyLevel {
 };
 
 // The player's levels: the "*.json" files of `folder` in the order of their
-// names, each read and checked through `files`. A broken file stays in the
+// names (upper and lower case alike), each read and checked through `files`. A broken file stays in the
 // list with its first problem (and how many more there are); files bigger
 // than any level are not read at all. A folder that is not there has no
 // levels; one that cannot be listed leaves `error` saying why.

@@ -98,7 +98,7 @@ TEST_F(MyLevels, ListsEveryLevelFileWithItsNameAndHiScoreOrWhatIsWrong) {
   level("castle.json", R"({"name": "Castle of the night", "grid": ["G G G"]})");
   level("broken.json", grid("G Q"));
   level("garbled.json", "not a level");
-  level("plain.json", grid("Y"));
+  level("Plain.json", grid("Y"));  // upper and lower case sort alike
   std::ofstream(folder / "huge.json") << std::string(2 << 20, ' ');
   level("notes.txt", grid("G"));
   fs::create_directory(folder / "folder.json");
@@ -115,7 +115,7 @@ TEST_F(MyLevels, ListsEveryLevelFileWithItsNameAndHiScoreOrWhatIsWrong) {
       "garbled | Broken: line 1, column 2: syntax error while parsing value - invalid literal; last read: 'no' "
       "(broken)",
       "huge | Broken: too big for a level (2048 KB) (broken)",
-      "plain | Hi-score: N/A",
+      "Plain | Hi-score: N/A",
   };
   EXPECT_EQ(rows(state), expected);
   EXPECT_EQ(element(state, kRows + "2/Stars")["sprite"], "ui/stars2");
@@ -135,26 +135,32 @@ TEST_F(MyLevels, WithoutLevelsTheHintSaysWhereTheyComeFrom) {
   EXPECT_EQ(run({"110 press \"" + std::string(kMyLevels) + "Editor\"", "170 quit"})["scene"]["name"], "editor");
 }
 
-// The keyboard's ring lands on the first row; Return plays it, the
-// autoplayer clears it, and the level's way back leads to My levels with
-// the new hi-score on the row. Only the file's keys were written.
+// The keyboard's ring moves to the second row and Return plays it; the
+// autoplayer clears it and the level's way back leads to My levels with the
+// new hi-score on the row and the ring, at the next key, on that row again.
+// Only the file's keys were written.
 TEST_F(MyLevels, ALevelPlaysAndComesBackToItsRowWithItsHiScore) {
-  level("a.json", grid("G G"));
-  level("b.json", grid("G"));
-  const nlohmann::json state = run({"110 key tap Tab", "112 key tap Return",
-                                    "800 press \"HUD/Canvas/Level Complete/Buttons/Level Select\"", "860 quit"},
+  level("a.json", grid("G"));
+  level("b.json", grid("G G"));
+  const std::string back = (dir / "back.json").string();
+  const nlohmann::json again = run({"110 key tap Tab", "112 key tap Down", "114 key tap Return",
+                                    "800 press \"HUD/Canvas/Level Complete/Buttons/Level Select\"", "860 dump " + back,
+                                    "870 key tap Down", "872 key tap Return", "880 quit"},
                                    {"--autoplay"});
+  std::ifstream in(back);
+  const nlohmann::json state = nlohmann::json::parse(in);
   EXPECT_EQ(state["scene"]["name"], "menu");
-  EXPECT_EQ(state["scene"]["returnedFrom"]["levelFile"], fs::absolute(folder / "a.json").string());
+  EXPECT_EQ(state["scene"]["returnedFrom"]["levelFile"], fs::absolute(folder / "b.json").string());
   EXPECT_EQ(menu(state)["_currentScreen"], "MyLevels");
-  const int best = state["store"]["file:a.json:hiscore"];
+  const int best = state["store"]["file:b.json:hiscore"];
   EXPECT_GT(best, 0);
-  EXPECT_EQ(rows(state), (std::vector<std::string>{"a | Hi-score: " + std::to_string(best), "b | Hi-score: N/A"}));
+  EXPECT_EQ(rows(state), (std::vector<std::string>{"a | Hi-score: N/A", "b | Hi-score: " + std::to_string(best)}));
   for (const auto& [key, value] : state["store"].items()) {
     if (key.rfind("level", 0) == 0) {
       EXPECT_EQ(key, "level1") << "only the menu's own unlock of level 1";
     }
   }
+  EXPECT_EQ(again["scene"]["levelVisit"]["levelFile"], fs::absolute(folder / "b.json").string());
 }
 
 // Seven files make two pages: a swipe, the arrows and the pad turn them; a
