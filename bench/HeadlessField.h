@@ -39,10 +39,12 @@ class SteadyBall : public Behaviour {
   Rigidbody2D* _body = nullptr;
 };
 
-// A pooled pickup waiting for a brick: looks each frame whether it is in use.
+// A pooled pickup waiting for a brick, as the game's are: its frame hook
+// does nothing until it is in use, so it switches its hooks off meanwhile.
 class ParkedPickup : public Behaviour {
  public:
   static void describe(ClassBuilder<ParkedPickup>&) {}
+  void onCreate() override { setHooksOn(inUse); }
   void onFrame() override {
     if (!inUse) return;
     transform().translate({0, -0.1f, 0});
@@ -53,8 +55,8 @@ class ParkedPickup : public Behaviour {
 struct FieldShape {
   int balls = 15;
   int parkedPickups = 35;
-  // Parked as the game's pools park them: shape and sprite off, and a
-  // behaviour that checks in every frame.
+  // Parked as the game's pools park them: shape, sprite and per-frame hooks
+  // off.
   bool pickupBehaviours = false;
 };
 

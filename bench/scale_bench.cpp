@@ -1,8 +1,8 @@
 // How a headless frame grows with the balls in play (1, 5, 15) and with the
 // objects a level holds (500 and 2,500): the extra objects are pooled
 // pickups parked outside the field, each a sensor body, a sprite and a
-// behaviour that checks every frame whether it is in use, as the game's
-// pools are. Idle objects should cost next to nothing.
+// behaviour, all switched off until the pickup is used, as the game's pools
+// keep them. Idle objects should cost next to nothing.
 #include <benchmark/benchmark.h>
 
 #include "HeadlessField.h"

@@ -49,6 +49,8 @@ void BallBonus::onCreate() {
   _particleEmitters = gameObject().getComponentsInChildren<ParticleSystem>();
   setEmission(false);
   if (_renderer) _renderer->setEnabled(false);
+  // Parked, it has nothing to do each frame until a brick takes it.
+  setHooksOn(inUse);
 }
 
 // The pickups are made while the HUD starts, before the paddle has made its
@@ -75,6 +77,7 @@ void BallBonus::move(Vec3 position) {
   setEmission(false);
   if (PickupPools* pools = poolsOf(_links); !attachedToBrick && !inUse && pools) pools->takeOut();
   inUse = true;
+  setHooksOn(true);
   attachedToBrick = true;
   _transform->setPosition(position);
 }
@@ -83,6 +86,7 @@ void BallBonus::launchBonus() {
   setEmission(true);
   translation.y = services().gameplayRandom.range(-kFastestFall, -kSlowestFall);
   inUse = true;
+  setHooksOn(true);
   stopBody();
   if (_collider) _collider->setEnabled(true);
   isFrozen = false;
@@ -132,6 +136,7 @@ void BallBonus::dockBonus() {
   stopBody();
   const bool wasOut = inUse;
   inUse = false;
+  setHooksOn(false);
   if (_collider) _collider->setEnabled(false);
   // Only a pickup that was out gives its unit of the in-play count back.
   if (PickupPools* pools = poolsOf(_links); wasOut && pools) pools->putBack();

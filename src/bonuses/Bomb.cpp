@@ -57,6 +57,7 @@ void Bomb::onCreate() {
   _dockPosition = kDockPosition;
   if (_collider) _collider->setEnabled(false);
   docked = true;
+  setHooksOn(false);  // parked: nothing to do each frame until a brick takes it
   _renderer = gameObject().getComponent<SpriteRenderer>();
 }
 
@@ -82,6 +83,7 @@ void Bomb::move(Vec3 position, bool movingExisting) {
     if (PickupPools* pools = poolsOf(_links); docked && pools) pools->takeOut();
     if (_renderer) _renderer->setEnabled(true);
     docked = false;
+    setHooksOn(true);
     ++_handOuts;
   }
   _transform->setPosition(position);
@@ -169,6 +171,7 @@ void Bomb::dock() {
 void Bomb::park() {
   if (PickupPools* pools = poolsOf(_links); !docked && pools) pools->putBack();
   docked = true;
+  setHooksOn(false);
   if (_collider) _collider->setEnabled(false);
   _transform->setPosition(_dockPosition);
 }

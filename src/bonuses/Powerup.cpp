@@ -15,7 +15,10 @@ void Powerup::describe(ClassBuilder<Powerup>& c) {
       .method("dock", &Powerup::dock);
 }
 
-void Powerup::onCreate() { _transform = &transform(); }
+void Powerup::onCreate() {
+  _transform = &transform();
+  setHooksOn(inUse);  // parked, it has nothing to do each frame until a brick takes it
+}
 
 // The spin is only for show, so it draws from the cosmetic stream.
 void Powerup::onStart() {
@@ -34,11 +37,13 @@ void Powerup::onFrame() {
 void Powerup::move(Vec3 position) {
   _transform->setPosition(position);
   inUse = true;
+  setHooksOn(true);
 }
 
 void Powerup::dock() {
   _transform->setPosition(_dockPos);
   inUse = false;
+  setHooksOn(false);
 }
 
 }  // namespace bb

@@ -69,6 +69,13 @@ class Component {
   template <class T>
   static constexpr uint8_t hooksOf();
   uint8_t hooks() const { return _hooks; }
+  // Whether the scene calls this component's per-frame hooks (on unless
+  // switched off). One with nothing to do for a while, such as a pooled
+  // pickup waiting for a brick, switches them off and costs the frame
+  // nothing until it switches them on again; switched on during a phase, it
+  // runs in that phase if its place is still ahead.
+  bool hooksOn() const { return _hooksOn; }
+  void setHooksOn(bool on);
   // Made with the class known: its hooks are noted (a component made without,
   // and attached as a plain Component, is sent every hook).
   template <class T, class... Args>
@@ -80,6 +87,7 @@ class Component {
   GameObject* _owner = nullptr;
   TypeId _type = 0;
   uint8_t _hooks = kAllHooks;
+  bool _hooksOn = true;
   bool _listed = false;  // in the scene's hook lists
   uint64_t _order = 0;   // place in the scene's hook order: object, then component
 };

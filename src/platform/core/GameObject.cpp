@@ -40,12 +40,13 @@ void GameObject::refreshHierarchy() {
   for (Transform* child : _transform.children()) child->gameObject().refreshHierarchy();
 }
 
-// Listed while started and active: the hooks of a scene's frame phases run
-// for exactly these components, and need not look at each one's object.
+// Listed while started and active, with their hooks on: the hooks of a
+// scene's frame phases run for exactly these components, and need not look
+// at each one's object.
 void GameObject::updateListing() {
   if (_index == kNotInScene) return;
   const bool listed = _started && _activeInHierarchy;
-  for (auto& c : _components) listed ? _scene->list(*c) : _scene->unlist(*c);
+  for (auto& c : _components) listed && c->hooksOn() ? _scene->list(*c) : _scene->unlist(*c);
 }
 
 void GameObject::markStarted() {

@@ -81,6 +81,7 @@ class GameObject {
   void markStarted();
 
  private:
+  friend class Component;
   friend class Scene;
   friend class Transform;
   void propagateActivation(bool becameActive);

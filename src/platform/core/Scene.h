@@ -102,9 +102,10 @@ class Scene {
  private:
   friend class GameObject;
 
-  // The components of started, active objects that override one hook, in
-  // object then component order. `version` moves on every change, so a phase
-  // whose hooks (de)activate objects finds its place again.
+  // The components of started, active objects that override one hook and
+  // have their hooks on, in object then component order. `version` moves on
+  // every change, so a phase whose hooks (de)activate objects finds its place
+  // again.
   struct HookList {
     std::vector<Component*> components;
     uint64_t version = 0;

@@ -82,6 +82,31 @@ TEST_F(HookOrder, MovingUnderAnInactiveParentStopsTheHooks) {
   EXPECT_EQ(log, (std::vector<std::string>{"child", "child"}));
 }
 
+// A pooled object's behaviour switches its hooks off while parked: skipped,
+// even through a spell inactive, until it switches them on; then it runs in
+// its own place, in the same frame if that place is still ahead.
+TEST_F(HookOrder, HooksSwitchedOffAreSkippedUntilSwitchedOn) {
+  Actor& a = actor("a");
+  Actor& b = actor("b");
+  Actor& c = actor("c");
+  frames(1);
+  b.setHooksOn(false);
+  b.gameObject().setActive(false);
+  b.gameObject().setActive(true);
+  log.clear();
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "c"}));
+
+  a.onFirstFrame = [&] { b.setHooksOn(true); };
+  c.onFirstFrame = [&] { a.setHooksOn(false); };
+  log.clear();
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+  log.clear();
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"b", "c"}));
+}
+
 struct Shape : Component {};
 struct Round : Shape {};
 struct Square : Shape {};
