@@ -20,6 +20,7 @@ constexpr Color kLowest{1, 0.55f, 0.2f, 0.8f};
 constexpr Color kProblemMark{1, 0.2f, 0.15f, 1};
 constexpr Color kSelectionMark{1, 0.8f, 0.25f, 1};
 constexpr Color kCursorMark{1, 1, 1, 1};
+constexpr Color kHoverMark{0.6f, 0.85f, 1, 0.6f};
 constexpr float kBorder = 2.5f;  // canvas units
 constexpr float kLine = 0.05f;   // world units
 
@@ -28,11 +29,6 @@ constexpr float kGridLeft = -grid::kCellWidth * (grid::kColumns / 2 + 1);
 constexpr float kGridTop = grid::kTopRowY + grid::kCellHeight;
 constexpr int kColumnLines = grid::kColumns + 2;
 constexpr int kRowLines = grid::kRows + 2;
-
-constexpr const char* kKindSprites[kBrickKindCount] = {"bricks/green",  "bricks/red",   "bricks/yellow", "bricks/blue",
-                                                       "bricks/purple", "bricks/white", "bricks/black",  "bricks/grey"};
-constexpr const char* kPickupSprites[kPickupCount] = {
-    "", "pickups/bomb", "pickups/lightsout", "pickups/ballbonus", "pickups/paddleplus", "pickups/paddleminus"};
 
 // Which way a mover starts: an arrow, or the turn of a spinner.
 const char* motionMark(const EditorBrick& b) {
@@ -71,6 +67,7 @@ void EditorFieldView::build(EditorUi& ui, RectTransform& root) {
   _bricksLayer->stretchToParent();
   _selection = &mark("Selection", kSelectionMark);
   _cursor = &mark("Cursor", kCursorMark);
+  _hover = &mark("Hover", kHoverMark);
 }
 
 void EditorFieldView::place(Rect area) {
@@ -143,14 +140,14 @@ void EditorFieldView::show(const Shown& s) {
     BrickView& view = brickView(n++);
     RectTransform& rect = *view.brick->rectTransform();
     rect.gameObject().setActive(true);
-    view.brick->setSprite(assets.sprite(kKindSprites[static_cast<size_t>(brick.kind)]));
+    view.brick->setSprite(assets.sprite(spriteOf(brick.kind)));
     put(rect, grid::centre(cell), grid::kBrickSize);
     const Vec2 size = rect.sizeDelta();
     // The pickup sits on the brick's right, the motion mark on its left.
     RectTransform& pickup = *view.pickup->rectTransform();
     pickup.gameObject().setActive(brick.pickup != Pickup::None);
     if (brick.pickup != Pickup::None) {
-      view.pickup->setSprite(assets.sprite(kPickupSprites[static_cast<size_t>(brick.pickup)]));
+      view.pickup->setSprite(assets.sprite(spriteOf(brick.pickup)));
       // As large as the brick is high, and a little more: it must read at a glance.
       const float side = size.y * 1.4f;
       pickup.setAnchoredPosition({size.x * 0.72f - side / 2, (size.y - side) / 2});
@@ -178,6 +175,8 @@ void EditorFieldView::show(const Shown& s) {
   if (s.selected) put(*_selection, grid::centre(*s.selected), grid::kBrickSize);
   _cursor->gameObject().setActive(s.cursor.has_value());
   if (s.cursor) put(*_cursor, grid::centre(*s.cursor), grid::kBrickSize);
+  _hover->gameObject().setActive(s.hover.has_value());
+  if (s.hover) put(*_hover, grid::centre(*s.hover), grid::kBrickSize);
 }
 
 }  // namespace bb

@@ -33,6 +33,7 @@ class EditorFieldView {
     std::optional<Cell> selected;
     std::vector<Cell> problems;
     std::optional<Cell> cursor;
+    std::optional<Cell> hover;  // where the pointer would draw
   };
   void show(const Shown& shown);
 
@@ -65,6 +66,7 @@ class EditorFieldView {
   std::vector<RectTransform*> _marks;
   RectTransform* _selection = nullptr;
   RectTransform* _cursor = nullptr;
+  RectTransform* _hover = nullptr;
   float _scale = 1;
   Rect _rect;
 };

@@ -8,32 +8,29 @@ namespace {
 struct KindInfo {
   std::string_view templateName;
   std::string_view code;
-  std::string_view name;
+  std::string_view sprite;
 };
 
 constexpr std::array<KindInfo, kBrickKindCount> kKinds = {{
-    {"green brick", "G", "green"},
-    {"red brick", "R", "red"},
-    {"yellow brick", "Y", "yellow"},
-    {"blue brick", "B", "blue"},
-    {"purple brick", "P", "purple"},
-    {"white brick", "W", "white"},
-    {"black brick", "K", "black"},
-    {"grey brick", "S", "steel"},
+    {"green brick", "G", "bricks/green"},
+    {"red brick", "R", "bricks/red"},
+    {"yellow brick", "Y", "bricks/yellow"},
+    {"blue brick", "B", "bricks/blue"},
+    {"purple brick", "P", "bricks/purple"},
+    {"white brick", "W", "bricks/white"},
+    {"black brick", "K", "bricks/black"},
+    {"grey brick", "S", "bricks/grey"},
 }};
 
-constexpr std::array<std::string_view, kMotionCount> kMotionNames = {"still", "slides sideways", "slides up and down",
-                                                                     "spins"};
-constexpr std::array<std::string_view, kPickupCount> kPickupNames = {"no pickup",  "bomb",        "lights-out bomb",
-                                                                     "extra ball", "paddle plus", "paddle minus"};
+constexpr std::array<std::string_view, kPickupCount> kPickupSprites = {
+    "", "pickups/bomb", "pickups/lightsout", "pickups/ballbonus", "pickups/paddleplus", "pickups/paddleminus"};
 
 }  // namespace
 
 std::string_view templateOf(BrickKind kind) { return kKinds[static_cast<size_t>(kind)].templateName; }
 std::string_view legendCodeOf(BrickKind kind) { return kKinds[static_cast<size_t>(kind)].code; }
-std::string_view nameOf(BrickKind kind) { return kKinds[static_cast<size_t>(kind)].name; }
-std::string_view nameOf(Motion motion) { return kMotionNames[static_cast<size_t>(motion)]; }
-std::string_view nameOf(Pickup pickup) { return kPickupNames[static_cast<size_t>(pickup)]; }
+std::string_view spriteOf(BrickKind kind) { return kKinds[static_cast<size_t>(kind)].sprite; }
+std::string_view spriteOf(Pickup pickup) { return kPickupSprites[static_cast<size_t>(pickup)]; }
 
 std::optional<BrickKind> kindOfTemplate(std::string_view templateName) {
   for (size_t i = 0; i < kKinds.size(); ++i) {

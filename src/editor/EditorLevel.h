@@ -83,10 +83,9 @@ struct EditorLevel {
 std::string_view templateOf(BrickKind kind);
 std::string_view legendCodeOf(BrickKind kind);
 std::optional<BrickKind> kindOfTemplate(std::string_view templateName);
-// What a player calls them: "green", "steel", "slides sideways", "bomb".
-std::string_view nameOf(BrickKind kind);
-std::string_view nameOf(Motion motion);
-std::string_view nameOf(Pickup pickup);
+// Their pictures in the game's art.
+std::string_view spriteOf(BrickKind kind);
+std::string_view spriteOf(Pickup pickup);  // empty for none
 
 // The speed a new mover of this motion gets (the shipped levels' usual).
 float defaultSpeed(Motion motion);

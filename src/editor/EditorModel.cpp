@@ -81,11 +81,8 @@ bool EditorModel::move(Cell from, Cell to) {
   willChange();
   _level.bricks.erase(from);
   if (partner) _level.bricks.erase(mirrorFrom);
-  const bool wasMirror = _mirror;
-  _mirror = false;
   putOne(to, brick);
   if (partner && grid::mirrored(to) != to) putOne(grid::mirrored(to), *partner);
-  _mirror = wasMirror;
   end();
   return true;
 }

@@ -18,14 +18,10 @@ constexpr Color kProblem{1, 0.78f, 0.45f, 1};
 constexpr Color kGood{0.6f, 0.95f, 0.65f, 1};
 constexpr float kGap = 8;
 
-constexpr const char* kKindSprites[kBrickKindCount] = {"bricks/green",  "bricks/red",   "bricks/yellow", "bricks/blue",
-                                                       "bricks/purple", "bricks/white", "bricks/black",  "bricks/grey"};
 constexpr const char* kKindNames[kBrickKindCount] = {"Green",  "Red",   "Yellow", "Blue",
                                                      "Purple", "White", "Black",  "Steel"};
 constexpr const char* kMotionCaptions[kMotionCount] = {"Still", "Sideways", "Up-down", "Spin"};
 constexpr const char* kMotionNames[kMotionCount] = {"Still", "Sideways", "Up Down", "Spin"};
-constexpr const char* kPickupSprites[kPickupCount] = {
-    "", "pickups/bomb", "pickups/lightsout", "pickups/ballbonus", "pickups/paddleplus", "pickups/paddleminus"};
 constexpr const char* kPickupNames[kPickupCount] = {"No Pickup",  "Bomb",        "Lights Out",
                                                     "Extra Ball", "Paddle Plus", "Paddle Minus"};
 constexpr const char* kToolNames[3] = {"Draw", "Erase", "Select"};
@@ -70,7 +66,8 @@ void EditorPanels::build(EditorUi& ui, RectTransform& root) {
   }
   for (int i = 0; i < kBrickKindCount; ++i) {
     const Vec2 at{12.f + static_cast<float>(i % 2) * 84, 568.f - static_cast<float>(i / 2) * 38};
-    _kinds[i] = &keep(ui.pictureButton(_palette, kKindNames[i], at, {76, 32}, kKindSprites[i], white, "pickKind", i));
+    _kinds[i] = &keep(ui.pictureButton(_palette, kKindNames[i], at, {76, 32}, spriteOf(static_cast<BrickKind>(i)),
+                                       white, "pickKind", i));
   }
   ui.text(_palette, "Motion Header", {10, 418}, {164, 24}, "Motion", 17);
   for (int i = 0; i < kMotionCount; ++i) {
@@ -83,9 +80,9 @@ void EditorPanels::build(EditorUi& ui, RectTransform& root) {
   ui.text(_palette, "Pickup Header", {10, 276}, {164, 24}, "Pickup", 17);
   for (int i = 0; i < kPickupCount; ++i) {
     const Vec2 at{10.f + static_cast<float>(i % 3) * 56, 228.f - static_cast<float>(i / 3) * 46};
-    _pickups[i] = &keep(
-        i == 0 ? ui.button(_palette, kPickupNames[i], at, {52, 42}, "None", "pickPickup", i)
-               : ui.pictureButton(_palette, kPickupNames[i], at, {52, 42}, kPickupSprites[i], white, "pickPickup", i));
+    _pickups[i] = &keep(i == 0 ? ui.button(_palette, kPickupNames[i], at, {52, 42}, "None", "pickPickup", i)
+                               : ui.pictureButton(_palette, kPickupNames[i], at, {52, 42},
+                                                  spriteOf(static_cast<Pickup>(i)), white, "pickPickup", i));
   }
   ui.text(_palette, "Tools Header", {10, 148}, {164, 24}, "Tools", 17);
   for (int i = 0; i < 3; ++i) {

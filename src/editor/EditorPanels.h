@@ -37,7 +37,6 @@ class EditorPanels {
     std::string status;
     bool typingName = false;
     bool typingDescription = false;
-    bool cursorMode = false;
   };
   void show(const Shown& shown);
   void showOpen(const std::vector<std::string>& files, int page);

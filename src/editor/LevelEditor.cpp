@@ -25,11 +25,6 @@ constexpr int32_t kMaxSoftLimit = 50;
 constexpr float kSlideStep = 0.5f, kMaxSlide = 12;
 constexpr float kSpinStep = 10, kMaxSpin = 360;
 
-Canvas* canvasOf(const Scene& scene) {
-  const GameObject* root = scene.find("Editor Canvas");
-  return root ? root->getComponent<Canvas>() : nullptr;
-}
-
 }  // namespace
 
 void LevelEditor::describe(ClassBuilder<LevelEditor>& c) {
@@ -77,7 +72,7 @@ void LevelEditor::onCreate() {
   }
   GameObject& root = scene().createObject("Editor Canvas");
   auto& rect = root.addComponent<RectTransform>();
-  root.addComponent<Canvas>();
+  _canvas = &root.addComponent<Canvas>();
   EditorUi& ui = _ui.emplace(scene(), *services().assets, gameObject());
   _field.build(ui, rect);
   _panels.build(ui, rect);
@@ -112,7 +107,7 @@ void LevelEditor::onFrame() {
   const Screen screen = services().screen;
   if (screen.width != _laidOutFor.width || screen.height != _laidOutFor.height) {
     _laidOutFor = screen;
-    if (Canvas* canvas = canvasOf(scene())) {
+    if (Canvas* canvas = _canvas) {
       _field.place(_panels.place(canvas->size(), EditorFieldView::kWorld.w / EditorFieldView::kWorld.h));
       // The world's field (walls, backdrop, paddle) under the drawing,
       // world unit for world unit.
@@ -163,7 +158,6 @@ void LevelEditor::refresh() {
   panels.status = _status;
   panels.typingName = _typing == TypingInto::Name;
   panels.typingDescription = _typing == TypingInto::Description;
-  panels.cursorMode = _cursorMode;
   _panels.show(panels);
 
   EditorFieldView::Shown field;
@@ -171,18 +165,14 @@ void LevelEditor::refresh() {
   field.selected = _session->tool == EditorTool::Select ? _selected : std::nullopt;
   field.problems = _problemCells;
   if (_cursorMode) field.cursor = Cell{static_cast<int>(_cursor.y), static_cast<int>(_cursor.x)};
+  field.hover = _hover;
   _field.show(field);
 }
 
 void LevelEditor::pickKind(int32_t kind) {
   if (!ready() || kind < 0 || kind >= kBrickKindCount) return;
   _session->brush().brick.kind = static_cast<BrickKind>(kind);
-  if (_session->tool == EditorTool::Select && _selected) {
-    EditorBrick b = _session->model().level().bricks.at(*_selected);
-    b.kind = static_cast<BrickKind>(kind);
-    _session->model().change(*_selected, b);
-  }
-  changed();
+  changeSelected([kind](EditorBrick& b) { b.kind = static_cast<BrickKind>(kind); });
 }
 
 void LevelEditor::pickMotion(int32_t motion) {
@@ -190,24 +180,16 @@ void LevelEditor::pickMotion(int32_t motion) {
   Brush& brush = _session->brush();
   brush.brick.motion = static_cast<Motion>(motion);
   brush.brick.speed = brush.speeds[motion];
-  if (_session->tool == EditorTool::Select && _selected) {
-    EditorBrick b = _session->model().level().bricks.at(*_selected);
+  changeSelected([&brush](EditorBrick& b) {
     b.motion = brush.brick.motion;
     b.speed = brush.brick.speed;
-    _session->model().change(*_selected, b);
-  }
-  changed();
+  });
 }
 
 void LevelEditor::pickPickup(int32_t pickup) {
   if (!ready() || pickup < 0 || pickup >= kPickupCount) return;
   _session->brush().brick.pickup = static_cast<Pickup>(pickup);
-  if (_session->tool == EditorTool::Select && _selected) {
-    EditorBrick b = _session->model().level().bricks.at(*_selected);
-    b.pickup = static_cast<Pickup>(pickup);
-    _session->model().change(*_selected, b);
-  }
-  changed();
+  changeSelected([pickup](EditorBrick& b) { b.pickup = static_cast<Pickup>(pickup); });
 }
 
 void LevelEditor::stepSpeed(int direction) {
@@ -223,12 +205,17 @@ void LevelEditor::stepSpeed(int direction) {
   speed = std::clamp(speed, -most, most);
   brush.brick.speed = speed;
   brush.speeds[static_cast<size_t>(motion)] = speed;
+  changeSelected([motion, speed](EditorBrick& b) {
+    if (b.motion == motion) b.speed = speed;
+  });
+}
+
+void LevelEditor::changeSelected(const std::function<void(EditorBrick&)>& change) {
+  // With the select tool, the palette edits the picked brick as well as the brush.
   if (_session->tool == EditorTool::Select && _selected) {
-    EditorBrick b = _session->model().level().bricks.at(*_selected);
-    if (b.motion == motion) {
-      b.speed = speed;
-      _session->model().change(*_selected, b);
-    }
+    EditorBrick brick = _session->model().level().bricks.at(*_selected);
+    change(brick);
+    _session->model().change(*_selected, brick);
   }
   changed();
 }

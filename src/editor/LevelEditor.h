@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 
 namespace bb {
 
+class Canvas;
 class EditorSession;
 
 // The level editor's scene: the play field with its walls and the paddle's
@@ -72,6 +74,7 @@ class LevelEditor : public Behaviour {
   enum class Setting : uint8_t { Target, HardLimit, SoftLimit };
 
   void stepSpeed(int direction);
+  void changeSelected(const std::function<void(EditorBrick&)>& change);
   void stepSetting(Setting setting, int direction);
   void startTyping(TypingInto into);
   void type();
@@ -89,7 +92,8 @@ class LevelEditor : public Behaviour {
 
   EditorSession* _session = nullptr;
   bool _built = false;
-  std::optional<EditorUi> _ui;  // the field makes more bricks as the drawing grows
+  std::optional<EditorUi> _ui;
+  Canvas* _canvas = nullptr;  // the field makes more bricks as the drawing grows
   EditorPanels _panels;
   EditorFieldView _field;
 
@@ -111,6 +115,7 @@ class LevelEditor : public Behaviour {
   bool _strokeErases = false;
   std::optional<Cell> _selected;
   std::optional<Cell> _dragFrom;
+  std::optional<Cell> _hover;
   Vec2 _lastStrokePoint;
   int _openPage = 0;
   std::vector<std::string> _openFiles;

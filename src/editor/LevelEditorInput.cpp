@@ -183,13 +183,24 @@ void LevelEditor::fieldPressed() {
 
 void LevelEditor::pointer() {
   const Input& in = *services().input;
-  Canvas* canvas = scene().find("Editor Canvas")->getComponent<Canvas>();
+  Canvas* canvas = _canvas;
   UiSystem& ui = scene().system<UiSystem>();
   const auto worldAt = [&](Vec2 screen) { return _field.worldOf(canvas->screenToCanvas(screen)); };
   const auto onField = [&](Vec2 screen) {
     PointerHandler* handler = ui.handlerAt(screen);
     return handler == &_field.button() && _field.canvasRect().contains(canvas->screenToCanvas(screen));
   };
+
+  // A mouse over the field shows where a brick would go.
+  if (in.mouseMoved() && !_stroking) {
+    const std::optional<Cell> hover = onField(in.mousePosition()) && _session->tool == EditorTool::Draw
+                                          ? EditorModel::cellAt(worldAt(in.mousePosition()))
+                                          : std::nullopt;
+    if (hover != _hover) {
+      _hover = hover;
+      refresh();
+    }
+  }
 
   // The right button erases, wherever the tool is.
   if (in.mouseButtonDown(MouseButton::Right) && onField(in.mousePosition()) && !_stroking) {
