@@ -11,7 +11,8 @@
 //
 // Needs an X display (bench/peers.sh starts Xvfb at 1280x720 and runs this)
 // and, installed beforehand, the Debian packages lbreakouthd, sdl-ball and
-// xdotool; nothing is installed here. A program that is missing is left out.
+// xdotool; nothing is installed here. A program that is missing is left out;
+// each one's output goes to bench_peers-NAME.log in the temporary folder.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -26,6 +27,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,7 +43,8 @@ long long nowNs() {
 // One program under the probe: its start, its presents, its CPU and memory.
 class Watched {
  public:
-  explicit Watched(const std::vector<std::string>& command) {
+  // The program's output goes to `log`.
+  Watched(const std::vector<std::string>& command, const std::string& log) {
     int fds[2];
     if (pipe(fds) != 0) std::exit(1);
     _start = nowNs();
@@ -50,10 +53,10 @@ class Watched {
       close(fds[0]);
       setenv("BB_PROBE_FD", std::to_string(fds[1]).c_str(), 1);
       setenv("LD_PRELOAD", BB_PROBE_LIBRARY, 1);
-      const int devNull = open("/dev/null", O_WRONLY);
-      if (devNull >= 0) {
-        dup2(devNull, STDOUT_FILENO);
-        dup2(devNull, STDERR_FILENO);
+      const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (out >= 0) {
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
       }
       std::vector<char*> argv;
       for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
@@ -134,8 +137,22 @@ struct Settings {
   double playSeconds = 10;
 };
 
-// What a subject's run gives, by figure name.
+// What a subject's run gives, by figure name; none when it could not run.
 using Figures = std::map<std::string, double>;
+using Outcome = std::optional<Figures>;
+
+std::string logPath(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / ("bench_peers-" + name + ".log")).string();
+}
+
+// Waits for the first frame; false (said) when none came.
+bool shown(Watched& w, const std::string& name) {
+  w.watch(10, true);
+  if (w.firstPresentMs() > 0) return true;
+  std::fprintf(stderr, "%s showed no frame within 10 s: round left out (its output: %s)\n", name.c_str(),
+               logPath(name).c_str());
+  return false;
+}
 
 // CPU share and present rate over the next `seconds`, calling `eachSecond`
 // (if any) at the start of every second.
@@ -163,25 +180,24 @@ void xdo(const std::string& args) {
 
 struct Subject {
   std::string name;
-  // Runs once and returns its figures; empty when the program is missing.
-  Figures (*run)(const Settings&);
+  Outcome (*run)(const Settings&);
 };
 
 std::string scratchStore() { return (std::filesystem::temp_directory_path() / "bench_peers.db").string(); }
 
-Figures runOurs(const Settings& s) {
+Outcome runOurs(const Settings& s) {
   Figures f;
   {
     // The default start: the splash, then the title menu at rest.
-    Watched menu({BB_GAME_PROGRAM, "--store", scratchStore()});
-    menu.watch(10, true);
+    Watched menu({BB_GAME_PROGRAM, "--store", scratchStore()}, logPath("brickbreaker"));
+    if (!shown(menu, "brickbreaker")) return std::nullopt;
     f["first present ms"] = menu.firstPresentMs();
     menu.watch(4);  // past the splash
     measure(menu, s.idleSeconds, f, "idle menu ");
     f["peak RSS MiB (default start)"] = menu.peakMiB();
   }
-  Watched play({BB_GAME_PROGRAM, "--level", "5", "--autoplay", "--store", scratchStore()});
-  play.watch(10, true);
+  Watched play({BB_GAME_PROGRAM, "--level", "5", "--autoplay", "--store", scratchStore()}, logPath("brickbreaker"));
+  if (!shown(play, "brickbreaker")) return std::nullopt;
   f["level start first present ms"] = play.firstPresentMs();
   play.watch(2);
   measure(play, s.playSeconds, f, "play ");
@@ -202,9 +218,11 @@ std::string runnableCopy(const std::string& program) {
   return copy.string();
 }
 
-void measurePeer(const std::string& program, const std::vector<std::string>& start, const Settings& s, Figures& f) {
-  Watched w({program});
-  w.watch(10, true);
+Outcome measurePeer(const std::string& program, const std::vector<std::string>& start, const Settings& s) {
+  const std::string name = std::filesystem::path(program).filename().string();
+  Watched w({program}, logPath(name));
+  if (!shown(w, name)) return std::nullopt;
+  Figures f;
   f["first present ms"] = w.firstPresentMs();
   w.watch(4);
   measure(w, s.idleSeconds, f, "idle menu ");
@@ -215,25 +233,28 @@ void measurePeer(const std::string& program, const std::vector<std::string>& sta
   }
   measure(w, s.playSeconds, f, "play ", [] { xdo("click 1"); });
   f["peak RSS MiB"] = w.peakMiB();
+  return f;
 }
 
 // A peer: started, measured on its start screen, then driven into a game
 // by `start` and kept playing by clicks (each launches a ball that waits).
-Figures runPeer(const std::string& program, const std::vector<std::string>& start, const Settings& s) {
-  Figures f;
-  if (access(program.c_str(), X_OK) != 0) return f;
+Outcome runPeer(const std::string& program, const std::vector<std::string>& start, const Settings& s) {
+  if (access(program.c_str(), X_OK) != 0) {
+    std::fprintf(stderr, "%s is not installed: left out\n", program.c_str());
+    return std::nullopt;
+  }
   const std::string runnable = runnableCopy(program);
-  measurePeer(runnable, start, s, f);
+  Outcome f = measurePeer(runnable, start, s);
   if (runnable != program) std::filesystem::remove(runnable);
   return f;
 }
 
-Figures runLBreakoutHD(const Settings& s) {
+Outcome runLBreakoutHD(const Settings& s) {
   // Main menu: "New Game", then "Start Original Levels".
   return runPeer("/usr/games/lbreakouthd", {"key Return", "key Return"}, s);
 }
 
-Figures runSdlBall(const Settings& s) {
+Outcome runSdlBall(const Settings& s) {
   // The title screen gives way to the first level on a click.
   return runPeer("/usr/games/sdl-ball", {"click 1"}, s);
 }
@@ -270,15 +291,15 @@ int main(int argc, char** argv) {
   // Taking turns spreads whatever else the machine does over all of them.
   for (int round = 0; round < s.rounds; ++round) {
     for (const Subject& subject : subjects) {
-      const Figures f = subject.run(s);
-      if (f.empty()) std::fprintf(stderr, "%s is not installed: left out\n", subject.name.c_str());
-      for (const auto& [figure, value] : f) results[subject.name][figure].push_back(value);
+      const Outcome f = subject.run(s);
+      if (!f) continue;
+      for (const auto& [figure, value] : *f) results[subject.name][figure].push_back(value);
     }
   }
   for (const Subject& subject : subjects) {
     auto it = results.find(subject.name);
     if (it == results.end()) continue;
-    std::printf("%s: median of %d rounds (min, max)\n", subject.name.c_str(), s.rounds);
+    std::printf("%s: median of %zu rounds (min, max)\n", subject.name.c_str(), it->second.begin()->second.size());
     for (const auto& [figure, values] : it->second) {
       const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
       std::printf("  %-34s %8.1f   (%.1f, %.1f)\n", figure.c_str(), median(values), *lo, *hi);
