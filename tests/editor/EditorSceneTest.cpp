@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -200,6 +201,33 @@ TEST(EditorScene, TestPlayGoesToTheLevelAndBackToTheSameDrawing) {
   ASSERT_EQ(undone.run(script, {"--autoplay"}), 0);
   EXPECT_NE(undone.editor()["_levelText"], drawn) << "the history came back with the drawing";
 }
+
+// On every shape of screen the whole field is shown, as large as the panels
+// beside or under it leave room for.
+class EditorOnScreens : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(EditorOnScreens, TheFieldFitsTheScreenBesideThePanels) {
+  const auto [width, height] = GetParam();
+  EditorRun editor;
+  ASSERT_EQ(editor.run({}, {"--size", std::to_string(width) + "x" + std::to_string(height)}), 0);
+  const nlohmann::json e = editor.editor();
+  const float ppu = e["_pixelsPerUnit"], x = e["_fieldOrigin"][0], y = e["_fieldOrigin"][1];
+  const float halfWidth = 17.4f * ppu, halfHeight = 10.f * ppu;
+  EXPECT_GE(x - halfWidth, 0);
+  EXPECT_LE(x + halfWidth, static_cast<float>(width));
+  EXPECT_GE(y - halfHeight, 0);
+  EXPECT_LE(y + halfHeight, static_cast<float>(height));
+  // The panels take the sides of a wide screen and the bottom of an upright
+  // one; the field still spans more than half the screen one way.
+  EXPECT_GT(std::max(2 * halfWidth / static_cast<float>(width), 2 * halfHeight / static_cast<float>(height)), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EditorOnScreens,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{892, 412}, std::pair{412, 892},
+                                           std::pair{2560, 1440}, std::pair{800, 600}),
+                         [](const auto& p) {
+                           return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
+                         });
 
 // --editor FILE opens the file, or names the file a new level is saved as.
 TEST(EditorScene, TheCommandLineFileIsOpenedOrSavedTo) {
