@@ -11,6 +11,8 @@ class SettingsStore;
 
 // Every key and value the game keeps in the settings store, and the rules for
 // reading them, so that the HUDs and menus agree on what a stored value means.
+// Levels played from files keep theirs under keys of their own, apart from
+// all of these (LevelFileKeys.h).
 
 inline constexpr int kLevelCount = 20;
 
