@@ -108,8 +108,7 @@ void EditorPanels::build(EditorUi& ui, RectTransform& root) {
   _descriptionButton = &keep(ui.pictureButton(_side, "Description", {10, 444}, {244, 70}, {}, kBox, "editDescription"));
   _description =
       &ui.text(_descriptionButton->rectTransform(), "Text", {8, 4}, {228, 62}, "", 13, Text::Alignment::UpperLeft);
-  _description->setBestFit(false);
-  _description->setWrap(true);
+  _description->setWrap(true);  // shrinks to fit its box, line breaks and all
   struct Row {
     const char* label;
     const char* name;

@@ -210,6 +210,15 @@ void LevelEditor::stepSpeed(int direction) {
   });
 }
 
+void LevelEditor::select(std::optional<Cell> cell) {
+  _selected = cell;
+  if (!cell) return;
+  // The palette shows the picked brick, and draws more like it.
+  Brush& brush = _session->brush();
+  brush.brick = _session->model().level().bricks.at(*cell);
+  brush.speeds[static_cast<size_t>(brush.brick.motion)] = brush.brick.speed;
+}
+
 void LevelEditor::changeSelected(const std::function<void(EditorBrick&)>& change) {
   // With the select tool, the palette edits the picked brick as well as the brush.
   if (_session->tool == EditorTool::Select && _selected) {

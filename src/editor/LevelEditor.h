@@ -75,6 +75,7 @@ class LevelEditor : public Behaviour {
 
   void stepSpeed(int direction);
   void changeSelected(const std::function<void(EditorBrick&)>& change);
+  void select(std::optional<Cell> cell);
   void stepSetting(Setting setting, int direction);
   void startTyping(TypingInto into);
   void type();

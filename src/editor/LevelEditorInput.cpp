@@ -174,7 +174,7 @@ void LevelEditor::fieldPressed() {
       if (_selected && *_selected != cell) {
         if (model.move(*_selected, cell)) _selected = cell;
       } else {
-        _selected = model.level().bricks.contains(cell) ? std::optional<Cell>(cell) : std::nullopt;
+        select(model.level().bricks.contains(cell) ? std::optional<Cell>(cell) : std::nullopt);
       }
       break;
   }
@@ -251,7 +251,7 @@ void LevelEditor::strokeAt(Vec2 at, bool erasing, bool first) {
     _stroking = true;
     _lastStrokePoint = at;
     if (_session->tool == EditorTool::Select && !erasing) {
-      _selected = model.brickAt(at);
+      select(model.brickAt(at));
       _dragFrom = _selected;
       refresh();
       return;
