@@ -62,7 +62,9 @@ function(bb_web_program target)
     "--preload-file=${BB_WEB_FONTS}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
     "--preload-file=${BB_WEB_FONTS}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf"
     "--preload-file=${BB_WEB_FONTS}/DejaVuSansMono.ttf@/fonts/DejaVuSansMono.ttf")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${page}/store.js")
+  # The package is made at the link: a changed content file links again.
+  file(GLOB_RECURSE content_files CONFIGURE_DEPENDS "${BB_WEB_CONTENT}/*")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${page}/store.js" "${page}/sdl-helpers.json" ${content_files})
   file(GLOB page_files CONFIGURE_DEPENDS "${page}/*.html" "${page}/*.css")
   foreach(file IN LISTS page_files)
     get_filename_component(name "${file}" NAME)

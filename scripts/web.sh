@@ -7,7 +7,7 @@
 # configuration of our own; /etc/apt is left alone), built once with emcc
 # into a cache outside the tree and reused while their versions stay.
 # BB_NATIVE_BUILD names a native build folder whose content to package
-# (default: build-web/host, made here with the content steps only).
+# (default: build-web/host, a native build made here for its content).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -64,17 +64,23 @@ if [ ! -f "$deps/complete" ]; then
   printf '%s\n' "${sources[@]}" >"$deps/complete"
 fi
 
-# The content (scenes, rasterised art, synthesised sounds) is made by the
-# native tools; only the program is built with emcc.
+# The content (scenes, rasterised art, synthesised sounds, the levels'
+# pictures that the native program renders) is made natively; only the
+# program is built with emcc.
 native="${BB_NATIVE_BUILD:-build-web/host}"
 if [ -z "${BB_NATIVE_BUILD:-}" ]; then
   cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DBB_TESTS=OFF -DBB_BENCH=OFF >/dev/null
-  cmake --build "$native" -j"$jobs" --target content_files content_art content_sounds
+  cmake --build "$native" -j"$jobs" --target content_files content_art content_sounds content_screenshots \
+    content_legacy_screenshots
 fi
 
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DBB_TESTS=OFF -DBB_BENCH=OFF \
   -DBB_WEB_DEPS="$deps/prefix" -DBB_WEB_CONTENT="$(cd "$native" && pwd)/content" >/dev/null
 cmake --build build-web -j"$jobs"
+# What a player downloads (the server may send the .wasm gzipped).
+printf 'build-web: brickbreaker.wasm %s bytes (%s gzipped), brickbreaker.data %s bytes\n' \
+  "$(stat -c %s build-web/brickbreaker.wasm)" "$(gzip -9c build-web/brickbreaker.wasm | wc -c)" \
+  "$(stat -c %s build-web/brickbreaker.data)"
 
 if [ "$serve" = 1 ]; then
   exec node web/serve.mjs build-web "$port"

@@ -1,14 +1,18 @@
 // The page in headless Chromium, played by taps as a player would:
 //   node web/check-page.mjs BUILD_WEB NATIVE_PROGRAM [SCREENSHOT_DIR]
 // Served from this machine, it goes title -> level selection -> level 1 ->
-// pause -> resume; every screenshot on the way shows something and differs
-// from the one before it (the tap did something); and the progress changed
-// on the way (the sound switched off) is still there after a reload, read
-// back by the native program from the page's own store file.
+// pause -> resume. The native program takes the same way headless first:
+// where it lays out each step's button is where the page is tapped, and its
+// picture of each step is what the page must come to show (nearly: the two
+// renderers differ a little, and the field moves). Every screenshot shows
+// something and differs from the one before it (the tap did something), and
+// the progress changed on the way (the sound switched off) is still there
+// after a reload, read back by the native program from the page's own
+// store file.
 import { spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { Browser } from './devtools.mjs';
 import { changedShare, colourCount, decodePng } from './png.mjs';
 import { serveFolder } from './serve.mjs';
@@ -29,10 +33,17 @@ const steps = [
   { name: 'title-sound-off', tap: 'MenuCanvas/MainButtons/View/Play' },
   { name: 'level-selection', tap: 'MenuCanvas/LevelSelector/View/Content/View/Levels1to10/View/Level1' },
   { name: 'level-info', tap: 'MenuCanvas/LevelInfo/View/Play' },
-  { name: 'level', tap: 'HUD/Canvas/Top Bar/Pause Button', settle: 4000 },
+  { name: 'level', tap: 'HUD/Canvas/Top Bar/Pause Button', frames: 240 },
   { name: 'paused', tap: 'HUD/Canvas/Pause Popup/Buttons/Play' },
   { name: 'resumed' },
 ];
+// Below this share of changed pixels a page's picture shows the native
+// one's screen (measured: up to 7%); different screens differ by 16% or more.
+const sameScreen = 0.1;
+// Above this share a tap changed the screen (the sound switch's icon alone
+// is about 0.1%).
+const changed = 0.0003;
+const patience = 30000;
 
 function run(program, args) {
   const result = spawnSync(program, args, { encoding: 'utf8' });
@@ -40,25 +51,30 @@ function run(program, args) {
   return result.stdout;
 }
 
-// Where each step's element is: the native program takes the same way
-// headless, dumping the state before each press.
-function layout() {
+// Each step as the native program shows it headless: its picture, and the
+// middle of the element to tap.
+function nativeWay() {
   const lines = [];
   let frame = 60;
   for (const [i, step] of steps.entries()) {
-    if (!step.tap) break;
-    lines.push(`${frame} dump ${join(scratch, `step${i}.json`)}`, `${frame + 1} press "${step.tap}"`);
-    frame += (step.settle ?? 1500) / 1000 * 60;
+    lines.push(`${frame} screenshot ${join(scratch, `step${i}.png`)}`, `${frame} dump ${join(scratch, `step${i}.json`)}`);
+    if (step.tap) lines.push(`${frame + 1} press "${step.tap}"`);
+    frame += step.frames ?? 90;
   }
   writeFileSync(join(scratch, 'way.txt'), lines.join('\n') + '\n');
   run(nativeProgram, ['--headless', '--scene', 'menu', '--size', `${width}x${height}`, '--input', join(scratch, 'way.txt')]);
-  return steps.filter((s) => s.tap).map((step, i) => {
+  return steps.map((step, i) => {
+    const picture = decodePng(readFileSync(join(scratch, `step${i}.png`)));
+    if (!step.tap) return { picture };
     const { ui } = JSON.parse(readFileSync(join(scratch, `step${i}.json`), 'utf8'));
     const element = ui.find((e) => e.path === step.tap && e.shown);
     if (!element) throw new Error(`${step.tap} is not on screen at step ${step.name}`);
-    const [x, y, w, h] = element.rect;
-    return { x: x + w / 2, y: y + h / 2 };
+    return { picture, tap: middle(element), ui };
   });
+}
+
+function middle({ rect: [x, y, w, h] }) {
+  return { x: x + w / 2, y: y + h / 2 };
 }
 
 const failures = [];
@@ -70,7 +86,7 @@ function expect(ok, what) {
 }
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-const taps = layout();
+const way = nativeWay();
 const { server, url } = await serveFolder(buildWeb);
 const browser = await Browser.start({ width, height });
 try {
@@ -79,21 +95,26 @@ try {
   await browser.navigate(url);
   await browser.until('Module.firstFrameAt !== undefined', 30000, 'the first frame');
   console.log(`first frame ${Math.round(await browser.evaluate('Module.firstFrameAt'))} ms after the page began loading`);
-  await sleep(4000);  // the splash screen gives way to the title
-
   let previous = null;
   for (const [i, step] of steps.entries()) {
+    // The page comes to this step's screen (past the splash, at first) at
+    // its own pace, which a slow machine's software WebGL sets.
+    const end = Date.now() + patience;
+    let shot, picture, native, moved;
+    do {
+      await sleep(250);
+      shot = await browser.screenshot();
+      picture = decodePng(shot);
+      native = changedShare(picture, way[i].picture);
+      moved = previous ? changedShare(previous, picture) : 1;
+    } while ((native >= sameScreen || moved <= changed) && Date.now() < end);
     const file = join(shotDir, `${String(i + 1).padStart(2, '0')}-${step.name}.png`);
-    const shot = await browser.screenshot();
     writeFileSync(file, shot);
-    const picture = decodePng(shot);
     expect(colourCount(picture) > 100, `${step.name}: the screenshot shows a picture (${file})`);
-    if (previous) expect(changedShare(previous, picture) > 0.0003, `${step.name}: the tap before changed the screen`);
+    expect(native < sameScreen, `${step.name}: it shows the native screen (${(native * 100).toFixed(1)}% differs)`);
+    if (previous) expect(moved > changed, `${step.name}: the tap before changed the screen`);
     previous = picture;
-    if (step.tap) {
-      await browser.tap(taps[i].x, taps[i].y);
-      await sleep(step.settle ?? 1500);
-    }
+    if (step.tap) await browser.tap(way[i].tap.x, way[i].tap.y);
   }
 
   // The sound switch was saved: it is in the page's store after a reload.
@@ -106,6 +127,16 @@ try {
   writeFileSync(storeFile, Buffer.from(stored, 'base64'));
   const values = JSON.parse(run(nativeProgram, ['--print-store', '--store', storeFile]));
   expect(values.sound === 'off', `after a reload the store still says sound "off" (it has ${JSON.stringify(values)})`);
+
+  // The title's Quit ends the game, and the page shows its start screen.
+  const quit = way[0].ui.find((e) => e.path === 'MenuCanvas/MainButtons/View/Quit');
+  const end = Date.now() + patience;
+  while (changedShare(decodePng(await browser.screenshot()), way[0].picture) >= sameScreen && Date.now() < end) {
+    await sleep(250);
+  }
+  await browser.tap(middle(quit).x, middle(quit).y);
+  await browser.until("!document.getElementById('start').hidden", patience, 'the start screen after Quit');
+  expect(true, 'Quit on the title brings the page back to its start screen');
 } catch (error) {
   expect(false, `the page ran through: ${error.message}`);
 } finally {

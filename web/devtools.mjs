@@ -21,6 +21,8 @@ export class Browser {
       '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, '--remote-debugging-pipe',
       // WebGL on the CPU (SwiftShader), as on a machine without a GPU.
       '--enable-unsafe-swiftshader', `--window-size=${width},${height}`,
+      // Containers often have a small /dev/shm.
+      '--disable-dev-shm-usage',
     ];
     // Chromium's sandbox cannot start as root (CI runs as root); anyone else keeps it.
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');

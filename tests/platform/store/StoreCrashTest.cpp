@@ -28,8 +28,8 @@ std::string label(int generation) { return "gen-" + std::to_string(generation) +
 
 // The child: saves generation after generation, each one a batch of keys
 // that must all agree, and reports each generation once save() returned.
-[[noreturn]] void runWriter(const std::string& path, int reportFd) {
-  SettingsStore store(path);
+[[noreturn]] void runWriter(const std::string& path, StoreJournal journal, int reportFd) {
+  SettingsStore store(path, StoreOrigin::Named, {journal, {}});
   for (int32_t generation = store.getInt("gen") + 1;; ++generation) {
     for (int i = 0; i < kBatchKeys; ++i) {
       store.setInt(batchKey(i), generation);
@@ -48,15 +48,17 @@ std::string label(int generation) { return "gen-" + std::to_string(generation) +
   }
 }
 
-using StoreCrash = test::StoreTest;
+// Both ways of holding a save in progress: the log beside the file, and the
+// one file that a browser's storage copies out.
+struct StoreCrash : test::StoreTest, ::testing::WithParamInterface<StoreJournal> {};
 
-TEST_F(StoreCrash, KilledWriterLeavesTheOldOrTheNewSave) {
+TEST_P(StoreCrash, KilledWriterLeavesTheOldOrTheNewSave) {
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> delayUs(0, kMaxDelayUs);
   std::uniform_int_distribution<int> savesFirst(0, kMaxSavesBeforeDelay);
   int32_t stored = 0;
   for (int kill = 0; kill < kKills; ++kill) {
-    test::KilledChild writer([&](int reportFd) { runWriter(file(), reportFd); });
+    test::KilledChild writer([&](int reportFd) { runWriter(file(), GetParam(), reportFd); });
     ASSERT_TRUE(writer.started());
     const int32_t awaited = writer.awaitReports(savesFirst(random), stored);
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
@@ -91,6 +93,9 @@ TEST_F(StoreCrash, KilledWriterLeavesTheOldOrTheNewSave) {
   // Guards the test itself: the kills must have landed among real saves.
   EXPECT_GT(stored, kKills);
 }
+
+INSTANTIATE_TEST_SUITE_P(Journals, StoreCrash, ::testing::Values(StoreJournal::Log, StoreJournal::OneFile),
+                         [](const auto& journal) { return journal.param == StoreJournal::Log ? "Log" : "OneFile"; });
 
 }  // namespace
 }  // namespace bb
