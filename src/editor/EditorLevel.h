@@ -39,7 +39,9 @@ struct EditorBrick {
 struct Cell {
   int row = 0;
   int column = 0;
-  auto operator<=>(const Cell&) const = default;
+  bool operator==(const Cell&) const = default;
+  // Row by row, top first, as the grid is read.
+  bool operator<(const Cell& o) const { return row != o.row ? row < o.row : column < o.column; }
 };
 
 namespace grid {

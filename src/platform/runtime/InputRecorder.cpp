@@ -22,7 +22,7 @@ std::string at(Vec2 p) { return number(p.x) + " " + number(p.y); }
 
 }  // namespace
 
-InputRecorder::InputRecorder(std::string path, std::vector<std::string> header) : _path(std::move(path)) {
+InputRecorder::InputRecorder(std::string path, const std::vector<std::string>& header) : _path(std::move(path)) {
   for (const std::string& h : header) _text += "# " + h + "\n";
 }
 

@@ -18,7 +18,7 @@ struct InputFrame;
 // written when the run ends, so a recording is never half a file.
 class InputRecorder {
  public:
-  InputRecorder(std::string path, std::vector<std::string> header);
+  InputRecorder(std::string path, const std::vector<std::string>& header);
 
   // One frame, after the script's commands were added to `input` and
   // before the engine ran it; `input` also holds the axis overrides of the
