@@ -99,7 +99,7 @@ void EditorPanels::build(EditorUi& ui, RectTransform& root) {
   // The side panel.
   _side = &ui.element(&root, "Side Panel", {0, 0}, kSideSize);
   ui.image(_side, "Panel", {0, 0}, kSideSize, "ui/panel", white, true);
-  ui.text(_side, "Header", {10, 606}, {244, 24}, "Level", 17);
+  _header = &ui.text(_side, "Header", {10, 606}, {244, 24}, "Level", 17);
   ui.text(_side, "Name Label", {12, 578}, {240, 20}, "Name", 13, Text::Alignment::MiddleLeft, EditorUi::kDim);
   _nameButton = &keep(ui.pictureButton(_side, "Name", {10, 542}, {244, 34}, {}, kBox, "editName"));
   _name = &ui.text(_nameButton->rectTransform(), "Text", {8, 2}, {228, 30}, "", 15, Text::Alignment::MiddleLeft);
@@ -215,6 +215,10 @@ void EditorPanels::show(const Shown& s) {
   _description->setText(level.description + (s.typingDescription ? "_" : ""));
   _nameButton->targetGraphic()->setColor(s.typingName ? kTypingBox : kBox);
   _descriptionButton->targetGraphic()->setColor(s.typingDescription ? kTypingBox : kBox);
+  size_t steel = 0;
+  for (const auto& [cell, placed] : level.bricks) steel += placed.kind == BrickKind::Steel ? 1 : 0;
+  _header->setText("Level: " + std::to_string(level.bricks.size() - steel) + " bricks, " + std::to_string(steel) +
+                   " steel");
   _target->setText(std::to_string(level.targetScore));
   _hardLimit->setText(std::to_string(level.powerupsHardLimit));
   _softLimit->setText(std::to_string(level.powerupsSoftLimit));

@@ -62,6 +62,7 @@ class EditorPanels {
   Button* _speedDown = nullptr;
   Button* _speedUp = nullptr;
   Text* _speed = nullptr;
+  Text* _header = nullptr;
   Text* _name = nullptr;
   Text* _description = nullptr;
   Text* _target = nullptr;
