@@ -86,6 +86,11 @@ function expect(ok, what) {
 }
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+// Whatever hangs (the browser, the page), the check ends.
+setTimeout(() => {
+  console.log('FAILED: the page check did not finish within 5 minutes');
+  process.exit(1);
+}, 5 * 60 * 1000).unref();
 const way = nativeWay();
 const { server, url } = await serveFolder(buildWeb);
 const browser = await Browser.start({ width, height });

@@ -28,8 +28,14 @@ export class Browser {
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     const child = spawn(findChromium(), [...args, 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
     const browser = new Browser(child, profile);
-    const { targetInfos } = await browser.send('Target.getTargets');
-    const page = targetInfos.find((t) => t.type === 'page');
+    // Its first tab may come up a moment after the browser answers.
+    let page;
+    for (let tries = 0; !page && tries < 50; ++tries) {
+      const { targetInfos } = await browser.send('Target.getTargets');
+      page = targetInfos.find((t) => t.type === 'page');
+      if (!page) await new Promise((done) => setTimeout(done, 100));
+    }
+    if (!page) throw new Error('chromium opened no page');
     const { sessionId } = await browser.send('Target.attachToTarget', { targetId: page.targetId, flatten: true });
     browser.session = sessionId;
     await browser.page('Page.enable');
