@@ -19,12 +19,13 @@ scripts/check-package.sh build-test
 
 # The browser build (emcc, with this build's content): under node its content
 # check and an autoplayed level's dump, which must equal the native one's;
-# then its page in headless Chromium, played by taps. Set BB_SKIP_WEB=1 to
-# leave it out.
+# then its page in headless Chromium, played by taps, on a desktop's screen
+# and on a phone's. Set BB_SKIP_WEB=1 to leave it out.
 if [ "${BB_SKIP_WEB:-0}" != 1 ]; then
   BB_NATIVE_BUILD=build-test scripts/web.sh
   web/check-node.sh build-web build-test/brickbreaker
   node web/check-page.mjs build-web build-test/brickbreaker
+  node web/check-phone.mjs build-web build-test/brickbreaker
 fi
 
 # Every fuzz target for a short fixed time (clang's libFuzzer, under ASan and

@@ -9,13 +9,13 @@
 // the progress changed on the way (the sound switched off) is still there
 // after a reload, read back by the native program from the page's own
 // store file.
-import { spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Browser } from './devtools.mjs';
 import { changedShare, colourCount, decodePng } from './png.mjs';
 import { serveFolder } from './serve.mjs';
+import { changed, cometo, giveUpAfter, middle, nativeWay, patience, run, sameScreen } from './way.mjs';
 
 const [buildWeb, nativeProgram, shotDir = join(buildWeb || '.', 'screenshots')] = process.argv.slice(2);
 if (!buildWeb || !nativeProgram) {
@@ -37,46 +37,6 @@ const steps = [
   { name: 'paused', tap: 'HUD/Canvas/Pause Popup/Buttons/Play' },
   { name: 'resumed' },
 ];
-// Below this share of changed pixels a page's picture shows the native
-// one's screen (measured: up to 7%); different screens differ by 16% or more.
-const sameScreen = 0.1;
-// Above this share a tap changed the screen (the sound switch's icon alone
-// is about 0.1%).
-const changed = 0.0003;
-const patience = 30000;
-
-function run(program, args) {
-  const result = spawnSync(program, args, { encoding: 'utf8' });
-  if (result.status !== 0) throw new Error(`${program} ${args.join(' ')}: ${result.stderr || result.status}`);
-  return result.stdout;
-}
-
-// Each step as the native program shows it headless: its picture, and the
-// middle of the element to tap.
-function nativeWay() {
-  const lines = [];
-  let frame = 60;
-  for (const [i, step] of steps.entries()) {
-    lines.push(`${frame} screenshot ${join(scratch, `step${i}.png`)}`, `${frame} dump ${join(scratch, `step${i}.json`)}`);
-    if (step.tap) lines.push(`${frame + 1} press "${step.tap}"`);
-    frame += step.frames ?? 90;
-  }
-  writeFileSync(join(scratch, 'way.txt'), lines.join('\n') + '\n');
-  run(nativeProgram, ['--headless', '--scene', 'menu', '--size', `${width}x${height}`, '--input', join(scratch, 'way.txt')]);
-  return steps.map((step, i) => {
-    const picture = decodePng(readFileSync(join(scratch, `step${i}.png`)));
-    if (!step.tap) return { picture };
-    const { ui } = JSON.parse(readFileSync(join(scratch, `step${i}.json`), 'utf8'));
-    const element = ui.find((e) => e.path === step.tap && e.shown);
-    if (!element) throw new Error(`${step.tap} is not on screen at step ${step.name}`);
-    return { picture, tap: middle(element), ui };
-  });
-}
-
-function middle({ rect: [x, y, w, h] }) {
-  return { x: x + w / 2, y: y + h / 2 };
-}
-
 const failures = [];
 let checks = 0;
 function expect(ok, what) {
@@ -86,12 +46,8 @@ function expect(ok, what) {
 }
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-// Whatever hangs (the browser, the page), the check ends.
-setTimeout(() => {
-  console.log('FAILED: the page check did not finish within 5 minutes');
-  process.exit(1);
-}, 5 * 60 * 1000).unref();
-const way = nativeWay();
+giveUpAfter(5 * 60 * 1000, 'the page check');
+const way = nativeWay(nativeProgram, steps, { width, height }, scratch);
 const { server, url } = await serveFolder(buildWeb);
 const browser = await Browser.start({ width, height });
 try {
@@ -102,17 +58,8 @@ try {
   console.log(`first frame ${Math.round(await browser.evaluate('Module.firstFrameAt'))} ms after the page began loading`);
   let previous = null;
   for (const [i, step] of steps.entries()) {
-    // The page comes to this step's screen (past the splash, at first) at
-    // its own pace, which a slow machine's software WebGL sets.
-    const end = Date.now() + patience;
-    let shot, picture, native, moved;
-    do {
-      await sleep(250);
-      shot = await browser.screenshot();
-      picture = decodePng(shot);
-      native = changedShare(picture, way[i].picture);
-      moved = previous ? changedShare(previous, picture) : 1;
-    } while ((native >= sameScreen || moved <= changed) && Date.now() < end);
+    // The page comes to this step's screen (past the splash, at first).
+    const { shot, picture, native, moved } = await cometo(browser, way[i].picture, previous);
     const file = join(shotDir, `${String(i + 1).padStart(2, '0')}-${step.name}.png`);
     writeFileSync(file, shot);
     expect(colourCount(picture) > 100, `${step.name}: the screenshot shows a picture (${file})`);

@@ -153,9 +153,12 @@ export class Browser {
     } catch {
       // it is going anyway
     }
-    const ended = new Promise((done) => this.child.once('exit', done));
-    if (this.child.exitCode === null) this.child.kill();
+    // It may have ended already (then 'exit' will not come again).
+    const running = this.child.exitCode === null && this.child.signalCode === null;
+    const ended = running ? new Promise((done) => this.child.once('exit', done)) : Promise.resolve();
+    if (running) this.child.kill();
     await ended;
-    rmSync(this.profile, { recursive: true, force: true });
+    // Its helper processes may still be writing the profile as the browser ends.
+    rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
