@@ -26,7 +26,10 @@ export class Browser {
     ];
     // Chromium's sandbox cannot start as root (CI runs as root); anyone else keeps it.
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-    const child = spawn(findChromium(), [...args, 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+    // In a process group of its own, so that its helpers can be ended with it.
+    const child = spawn(findChromium(), [...args, 'about:blank'], {
+      stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], detached: true,
+    });
     const browser = new Browser(child, profile);
     // Its first tab may come up a moment after the browser answers.
     let page;
@@ -158,7 +161,12 @@ export class Browser {
     const ended = running ? new Promise((done) => this.child.once('exit', done)) : Promise.resolve();
     if (running) this.child.kill();
     await ended;
-    // Its helper processes may still be writing the profile as the browser ends.
+    // Its helpers (storage, network) may outlive it, still writing the profile.
+    try {
+      process.kill(-this.child.pid, 'SIGKILL');
+    } catch {
+      // none left
+    }
     rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
