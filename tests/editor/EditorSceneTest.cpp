@@ -106,6 +106,27 @@ TEST(EditorScene, MirrorModeDrawsAndErasesBothHalves) {
   EXPECT_EQ(text.find("P"), std::string::npos) << "the erased purple twins:\n" << text;
 }
 
+// The right button erases whatever the tool is, and a right drag clears a
+// row; the left button goes on drawing after it.
+TEST(EditorScene, TheRightButtonErasesWithAnyTool) {
+  EditorRun editor;
+  ASSERT_EQ(editor.run(
+                {press(2, kPalette + "Red"), line(3, "click " + EditorRun::at({3, 4})),
+                 line(5, "click " + EditorRun::at({3, 8})), line(7, "click " + EditorRun::at({3, 12})),
+                 line(9, "click " + EditorRun::at({6, 6})), line(11, "click right " + EditorRun::at({6, 6})),
+                 line(13, "mouse right down " + EditorRun::at({3, 2})), line(14, "mouse move " + EditorRun::at({3, 9})),
+                 line(15, "mouse right up " + EditorRun::at({3, 9})), line(17, "click " + EditorRun::at({0, 0}))}),
+            0);
+  const std::string text = editor.editor()["_levelText"];
+  EXPECT_NE(text.find(R"(". . . . . . . . . . . . R . . . . . . . . . . . .")"), std::string::npos)
+      << "only the brick the drag did not reach is left of row 3:\n"
+      << text;
+  EXPECT_NE(text.find(R"("R . . . . . . . . . . . . . . . . . . . . . . . .")"), std::string::npos)
+      << "the left button draws again:\n"
+      << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), 'R'), 2) << text;
+}
+
 // The select tool picks a brick for the palette to change, and drags it
 // elsewhere with what it was given.
 TEST(EditorScene, ASelectedBrickTakesAMotionAndAPickupAndMoves) {

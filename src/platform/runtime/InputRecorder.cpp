@@ -50,8 +50,11 @@ void InputRecorder::frame(int64_t frame, float dt, const InputFrame& raw, const 
   }
   std::optional<Vec2> lastButtonAt;
   for (const InputFrame::MouseButtonEvent& b : raw.mouseButtons) {
-    if (b.button != MouseButton::Left) continue;  // the game reads the left button only
-    line(frame, std::string("mouse ") + (b.down ? "down " : "up ") + at(b.position));
+    // The game reads the left button (and the editor the right); the left
+    // keeps its short form, so recordings read as they always did.
+    if (b.button != MouseButton::Left && b.button != MouseButton::Right) continue;
+    line(frame, std::string("mouse ") + (b.button == MouseButton::Right ? "right " : "") + (b.down ? "down " : "up ") +
+                    at(b.position));
     lastButtonAt = b.position;
   }
   if (raw.mousePosition &&

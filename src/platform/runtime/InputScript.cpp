@@ -203,12 +203,19 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
       c.tap = w[2] == "tap";
     } else if (cmd == "mouse" || cmd == "click") {
       const bool click = cmd == "click";
-      const size_t at = click ? 2 : 3;
-      if (w.size() != at + 2 || (!click && w[2] != "down" && w[2] != "up" && w[2] != "move"))
-        return fail(click ? "usage: click X Y" : "usage: mouse down|up|move X Y");
+      // An optional button word comes first: without one it is the left
+      // button, as scripts written before the right one had it.
+      const bool named = w.size() > 2 && (w[2] == "left" || w[2] == "right");
+      if (named && w[2] == "right") c.button = MouseButton::Right;
+      const size_t action = named ? 3 : 2;
+      const size_t at = click ? action : action + 1;
+      const bool moveOfAButton = !click && named && w.size() > action && w[action] == "move";
+      if (w.size() != at + 2 || moveOfAButton ||
+          (!click && w[action] != "down" && w[action] != "up" && w[action] != "move"))
+        return fail(click ? "usage: click [left|right] X Y" : "usage: mouse [left|right] down|up X Y, mouse move X Y");
       if (!position(at, c.position)) return fail(pixelsUsage);
       c.kind = Command::Kind::Mouse;
-      c.mouseAction = click ? "down" : w[2];
+      c.mouseAction = click ? "down" : w[action];
       c.tap = click;
     } else if (cmd == "touch") {
       if (auto u = args(4, "touch FINGER down|move|up X Y"); !u.empty()) return fail("usage: " + u);

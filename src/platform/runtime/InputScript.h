@@ -52,6 +52,7 @@ class InputScript {
     bool down = true;
     bool tap = false;         // key tap / click: down now, up on the next frame
     std::string mouseAction;  // "down", "up", "move"
+    MouseButton button = MouseButton::Left;
     Vec2 position;
     int64_t finger = 0;
     InputFrame::TouchKind touchKind = InputFrame::TouchKind::Down;

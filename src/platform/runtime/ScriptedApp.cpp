@@ -27,8 +27,8 @@ void apply(const InputScript::Command& c, InputFrame& now, InputFrame& next, Eng
       break;
     case Kind::Mouse:
       now.mousePosition = c.position;
-      if (c.mouseAction != "move") now.mouseButtons.push_back({MouseButton::Left, c.mouseAction == "down", c.position});
-      if (c.tap) next.mouseButtons.push_back({MouseButton::Left, false, c.position});
+      if (c.mouseAction != "move") now.mouseButtons.push_back({c.button, c.mouseAction == "down", c.position});
+      if (c.tap) next.mouseButtons.push_back({c.button, false, c.position});
       break;
     case Kind::Touch:
       now.touch(c.finger, c.touchKind, c.position);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 #include "app/GameOptions.h"
 #include "platform/runtime/InputScript.h"
@@ -109,6 +110,31 @@ TEST(InputScriptFormat, CommandsByFrameAndTime) {
   EXPECT_EQ(script->lastFrame(), 41);
 }
 
+// The button word is optional and means the left button when left out, so
+// scripts written before the right button still read the same.
+TEST(InputScriptFormat, MouseCommandsNameTheirButton) {
+  std::string error;
+  const auto script = InputScript::parse(
+      "0 mouse down 1 2\n1 mouse right down 3 4\n2 mouse left up 5 6\n3 click right 7 8\n4 click 9 10\n"
+      "5 mouse move 11 12\n",
+      "s.txt", 1.f / 60.f, error);
+  ASSERT_TRUE(script) << error;
+  const std::vector<std::tuple<MouseButton, std::string, bool, float>> expected{
+      {MouseButton::Left, "down", false, 1}, {MouseButton::Right, "down", false, 3},
+      {MouseButton::Left, "up", false, 5},   {MouseButton::Right, "down", true, 7},
+      {MouseButton::Left, "down", true, 9},  {MouseButton::Left, "move", false, 11},
+  };
+  for (size_t frame = 0; frame < expected.size(); ++frame) {
+    ASSERT_EQ(script->at(static_cast<int64_t>(frame)).size(), 1u);
+    const InputScript::Command& c = *script->at(static_cast<int64_t>(frame))[0];
+    const auto& [button, action, tap, x] = expected[frame];
+    EXPECT_EQ(c.button, button) << "frame " << frame;
+    EXPECT_EQ(c.mouseAction, action) << "frame " << frame;
+    EXPECT_EQ(c.tap, tap) << "frame " << frame;
+    EXPECT_EQ(c.position.x, x) << "frame " << frame;
+  }
+}
+
 TEST(InputScriptFormat, MistakesNameTheLine) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"x key tap A", "s.txt:1: expected a frame number or a time such as 2.5s, got 'x'"},
@@ -117,7 +143,9 @@ TEST(InputScriptFormat, MistakesNameTheLine) {
       {"\n0 jump", "s.txt:2: unknown command 'jump'"},
       {"0 axis Horizontal 2", "s.txt:1: axis: expected a value from -1 to 1 or off"},
       {"0 press \"open", "s.txt:1: a quoted text is not closed"},
-      {"0 click 1", "s.txt:1: usage: click X Y"},
+      {"0 click 1", "s.txt:1: usage: click [left|right] X Y"},
+      {"0 mouse right move 1 2", "s.txt:1: usage: mouse [left|right] down|up X Y, mouse move X Y"},
+      {"0 mouse middle down 1 2", "s.txt:1: usage: mouse [left|right] down|up X Y, mouse move X Y"},
       {"0 type", "s.txt:1: usage: type \"TEXT\""},
   };
   for (const auto& [text, message] : cases) {

@@ -100,6 +100,27 @@ TEST_F(Replay, TextTypedIntoTheEditorIsRecordedAndTypedAgain) {
   EXPECT_EQ(levelText("replayed.json"), levelText("typed.json"));
 }
 
+// The right button is recorded as such: the replay erases what the window
+// run erased with it, and a left click stays a plain click.
+TEST_F(Replay, TheRightButtonIsRecordedAndPressedAgain) {
+  std::ofstream(file("erase.txt")) << "2 click 400 300\n4 click 500 300\n6 click right 400 300\n";
+  ASSERT_EQ(run("--editor --store '" + file("erase.db") + "' --input '" + file("erase.txt") + "' --record '" +
+                file("erased.txt") + "' --dump '" + file("erased.json") + "' --frames 10"),
+            0)
+      << text("out.txt");
+  const std::string recording = text("erased.txt");
+  EXPECT_NE(recording.find("6 mouse right down 400 300"), std::string::npos) << recording;
+  EXPECT_NE(recording.find("7 mouse right up 400 300"), std::string::npos) << recording;
+  EXPECT_NE(recording.find("2 mouse down 400 300"), std::string::npos) << recording;
+  std::smatch replay;
+  ASSERT_TRUE(std::regex_search(recording, replay, std::regex("# replay: brickbreaker (.*) --input THIS_FILE")));
+  ASSERT_EQ(run(replay[1].str() + " --store '" + file("again.db") + "' --input '" + file("erased.txt") + "' --dump '" +
+                file("again.json") + "'"),
+            0)
+      << text("out.txt");
+  EXPECT_EQ(game("again.json")["objects"], game("erased.json")["objects"]);
+}
+
 TEST_F(Replay, WindowRunsDrawAFreshSeedUnlessGivenOne) {
   // Pickups go to bricks by the gameplay stream: two window runs without a
   // seed put them on different bricks (the same seed would put them on the
