@@ -28,6 +28,8 @@
 
 namespace {
 
+constexpr useconds_t kSettleMicroseconds = 300000;
+
 long long nowNs() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
@@ -146,9 +148,13 @@ int main(int argc, char** argv) {
   } else {
     series.push_back({command});
   }
-  // Taking turns spreads whatever else the machine is doing over both.
+  // Taking turns spreads whatever else the machine is doing over both. Each
+  // run waits a moment first: the display server is still tearing the last
+  // run's window down for a while after it exits, and a program that
+  // connects sooner than another would wait for that longer.
   for (int i = 0; i < runs; ++i) {
     for (Series& s : series) {
+      usleep(kSettleMicroseconds);
       if (!s.add()) return 1;
     }
   }
