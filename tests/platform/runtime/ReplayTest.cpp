@@ -39,6 +39,25 @@ struct Replay : ::testing::Test {
     const nlohmann::json state = nlohmann::json::parse(text(name));
     return {{"objects", state["objects"]}, {"store", state["store"]}, {"scene", state["scene"]}};
   }
+  // The command line a recording's header gives for its replay (empty: none).
+  static std::string replayLine(const std::string& recording) {
+    std::smatch replay;
+    if (!std::regex_search(recording, replay, std::regex("# replay: brickbreaker (.*) --input THIS_FILE"))) return {};
+    return replay[1].str();
+  }
+  // The recording `name` replayed headless from a fresh store, its state in `dump`.
+  int replay(const std::string& name, const std::string& dump) const {
+    return run(replayLine(text(name)) + " --store '" + file(dump + ".db") + "' --input '" + file(name) + "' --dump '" +
+               file(dump) + "'");
+  }
+  void expectSameGame(const std::string& played, const std::string& replayed) const {
+    const nlohmann::json a = game(played), b = game(replayed);
+    EXPECT_EQ(a["store"], b["store"]);
+    ASSERT_EQ(a["objects"].size(), b["objects"].size());
+    for (size_t i = 0; i < a["objects"].size(); ++i) {
+      ASSERT_EQ(a["objects"][i], b["objects"][i]) << "object " << a["objects"][i]["path"];
+    }
+  }
 };
 
 TEST_F(Replay, AWindowRunRecordedPlaysTheSameGameHeadless) {
@@ -54,22 +73,27 @@ TEST_F(Replay, AWindowRunRecordedPlaysTheSameGameHeadless) {
       << text("out.txt");
 
   // The header names the command line that replays it.
-  const std::string recording = text("recording.txt");
-  std::smatch replay;
-  ASSERT_TRUE(std::regex_search(recording, replay, std::regex("# replay: brickbreaker (.*) --input THIS_FILE")))
-      << recording.substr(0, 400);
-  EXPECT_NE(replay[1].str().find("--seed 77"), std::string::npos);
-  ASSERT_EQ(run(replay[1].str() + " --store '" + file("replay.db") + "' --input '" + file("recording.txt") +
-                "' --dump '" + file("replay.json") + "'"),
-            0)
-      << text("out.txt");
+  const std::string line = replayLine(text("recording.txt"));
+  ASSERT_FALSE(line.empty()) << text("recording.txt").substr(0, 400);
+  EXPECT_NE(line.find("--seed 77"), std::string::npos);
+  ASSERT_EQ(replay("recording.txt", "replay.json"), 0) << text("out.txt");
+  expectSameGame("window.json", "replay.json");
+}
 
-  const nlohmann::json played = game("window.json"), replayed = game("replay.json");
-  EXPECT_EQ(played["store"], replayed["store"]);
-  ASSERT_EQ(played["objects"].size(), replayed["objects"].size());
-  for (size_t i = 0; i < played["objects"].size(); ++i) {
-    ASSERT_EQ(played["objects"][i], replayed["objects"][i]) << "object " << played["objects"][i]["path"];
-  }
+// A window that draws at another size than it opened at (here full screen,
+// at the offscreen display's 1024x768; on a high-DPI screen, at more pixels
+// than points) says so at the start of its recording, so that the replay
+// lays the game out as the window did.
+TEST_F(Replay, AWindowDrawingAtAnotherSizeThanItOpenedAtIsReplayedAtTheSizeDrawn) {
+  std::ofstream(file("finger.txt")) << "200 touch 3 down 1000 600\n240 touch 3 move 200 600\n260 touch 3 up 200 600\n";
+  ASSERT_EQ(
+      run("--level 1 --seed 5 --fullscreen --window 1280x720 --store '" + file("full.db") + "' --input '" +
+          file("finger.txt") + "' --record '" + file("full.txt") + "' --dump '" + file("full.json") + "' --frames 300"),
+      0)
+      << text("out.txt");
+  EXPECT_NE(text("full.txt").find("\n0 resize 1024 768\n"), std::string::npos) << text("full.txt").substr(0, 400);
+  ASSERT_EQ(replay("full.txt", "full-replay.json"), 0) << text("out.txt");
+  expectSameGame("full.json", "full-replay.json");
 }
 
 // Text typed into the editor is part of the recording: the replay types it.
