@@ -148,9 +148,12 @@ TEST_F(Replay, TheRightButtonIsRecordedAndPressedAgain) {
 TEST_F(Replay, WindowRunsDrawAFreshSeedUnlessGivenOne) {
   // Pickups go to bricks by the gameplay stream: two window runs without a
   // seed put them on different bricks (the same seed would put them on the
-  // same ones; a level hands out several at its start).
+  // same ones). Bricks draw for a pickup every other frame and few win each
+  // draw, so the runs last long enough for both to have some: after three
+  // frames a few runs in a hundred had none in either, and matched.
   auto pickups = [&](const std::string& name) {
-    EXPECT_EQ(run("--level 5 --frames 3 --store '" + file(name + ".db") + "' --dump '" + file(name + ".json") + "'"), 0)
+    EXPECT_EQ(run("--level 5 --frames 60 --store '" + file(name + ".db") + "' --dump '" + file(name + ".json") + "'"),
+              0)
         << text("out.txt");
     std::string carried;
     const nlohmann::json state = nlohmann::json::parse(text(name + ".json"));
