@@ -246,6 +246,10 @@ void EditorPanels::showOpen(const std::vector<std::string>& files, int page) {
 
 void EditorPanels::hideOpen() { _dialog->gameObject().setActive(false); }
 
+Rect EditorPanels::textBox(bool description) const {
+  return (description ? _descriptionButton : _nameButton)->rectTransform()->canvasRect();
+}
+
 bool EditorPanels::openShown() const { return _dialog->gameObject().activeSelf(); }
 
 }  // namespace bb

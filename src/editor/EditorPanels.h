@@ -42,6 +42,8 @@ class EditorPanels {
   void showOpen(const std::vector<std::string>& files, int page);
   void hideOpen();
   bool openShown() const;
+  // Where the name's or the description's box is, in canvas units.
+  Rect textBox(bool description) const;
   // Every button of the panels, for the keyboard cursor's mode.
   const std::vector<Button*>& buttons() const { return _buttons; }
 

@@ -47,6 +47,7 @@ void LevelEditor::describe(ClassBuilder<LevelEditor>& c) {
       .method("redo", &LevelEditor::redo)
       .method("editName", &LevelEditor::editName)
       .method("editDescription", &LevelEditor::editDescription)
+      .method("keyboardKey", &LevelEditor::keyboardKey)
       .method("targetDown", &LevelEditor::targetDown)
       .method("targetUp", &LevelEditor::targetUp)
       .method("hardLimitDown", &LevelEditor::hardLimitDown)
@@ -76,6 +77,7 @@ void LevelEditor::onCreate() {
   EditorUi& ui = _ui.emplace(scene(), *services().assets, gameObject());
   _field.build(ui, rect);
   _panels.build(ui, rect);
+  _keyboard.build(ui, rect);  // over the panels
   EditorUi::live(rect);
   _built = true;
 }
@@ -159,6 +161,7 @@ void LevelEditor::refresh() {
   panels.typingName = _typing == TypingInto::Name;
   panels.typingDescription = _typing == TypingInto::Description;
   _panels.show(panels);
+  showKeyboard();
 
   EditorFieldView::Shown field;
   field.level = &_session->model().level();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/EditorFieldView.h"
+#include "editor/EditorKeyboard.h"
 #include "editor/EditorPanels.h"
 #include "editor/EditorUi.h"
 #include "platform/core/Behaviour.h"
@@ -47,6 +48,8 @@ class LevelEditor : public Behaviour {
   // The side panel.
   void editName() { startTyping(TypingInto::Name); }
   void editDescription() { startTyping(TypingInto::Description); }
+  // A key of the on-screen keyboard.
+  void keyboardKey(int32_t key);
   void targetDown() { stepSetting(Setting::Target, -1); }
   void targetUp() { stepSetting(Setting::Target, 1); }
   void hardLimitDown() { stepSetting(Setting::HardLimit, -1); }
@@ -79,6 +82,11 @@ class LevelEditor : public Behaviour {
   void stepSetting(Setting setting, int direction);
   void startTyping(TypingInto into);
   void type();
+  // The same edit for typed text and the on-screen keys: `typed` added to
+  // the field being typed into, or its last character taken away.
+  void typeInto(const std::string& typed, bool dropLastCharacter);
+  void endTyping();
+  void showKeyboard();
   void keyboard();
   void pointer();
   void cursorKeys();
@@ -112,6 +120,9 @@ class LevelEditor : public Behaviour {
   Vec2 _cursor{12, 0};  // column, row of the keyboard cursor
 
   TypingInto _typing = TypingInto::None;
+  // The typing was started where there may be no keyboard to type on.
+  bool _keysOnScreen = false;
+  EditorKeyboard _keyboard;
   bool _stroking = false;
   bool _strokeErases = false;
   std::optional<Cell> _selected;

@@ -58,35 +58,89 @@ void LevelEditor::startTyping(TypingInto into) {
   }
   setCursorMode(false);
   _typing = into;
+  // A touch screen may have no keyboard, and a field chosen by a finger
+  // is most likely typed into by one: the keys come on the screen.
+  bool byFinger = false;
+  for (int i = 0; in && i < in->touchCount(); ++i) byFinger = byFinger || in->touch(i).fingerId != kMouseFingerId;
+  _keysOnScreen = in && (in->touchScreen() || byFinger);
   _session->model().begin();
-  say(into == TypingInto::Name ? "Type the name; Return ends it"
-                               : "Type the description; Shift+Return starts a line, Return ends it");
+  if (_keysOnScreen)
+    say(into == TypingInto::Name ? "Type the name; Done ends it" : "Type the description; Done ends it");
+  else
+    say(into == TypingInto::Name ? "Type the name; Return ends it"
+                                 : "Type the description; Shift+Return starts a line, Return ends it");
+}
+
+void LevelEditor::endTyping() {
+  _session->model().end();
+  _typing = TypingInto::None;
+  _keysOnScreen = false;
+  _status.clear();
+  changed();
 }
 
 void LevelEditor::type() {
   const Input& in = *services().input;
-  if (in.keyDown(Key::Escape) || (in.keyDown(Key::Return) && !(shift(in) && _typing == TypingInto::Description))) {
-    _session->model().end();
-    _typing = TypingInto::None;
-    _status.clear();
-    changed();
+  const bool description = _typing == TypingInto::Description;
+  const bool newLine = in.keyDown(Key::Return) && shift(in) && description;
+  // With the keys on the screen, Return is the focus ring's press of one
+  // of them; Done or Escape ends the typing.
+  if (in.keyDown(Key::Escape) || (in.keyDown(Key::Return) && !newLine && !_keysOnScreen)) {
+    endTyping();
     return;
   }
+  if (in.keyDown(Key::Backspace)) {
+    typeInto({}, true);
+  } else if (newLine) {
+    typeInto("\n", false);
+  } else if (const std::string typed = printable(in.typedText()); !typed.empty()) {
+    typeInto(typed, false);
+  }
+}
+
+void LevelEditor::typeInto(const std::string& typed, bool dropLastCharacter) {
   const bool description = _typing == TypingInto::Description;
   const size_t limit = description ? kMaxDescriptionLength : kMaxNameLength;
   std::string text = description ? _session->model().level().description : _session->model().level().name;
-  if (in.keyDown(Key::Backspace)) {
+  if (dropLastCharacter)
     dropLast(text);
-  } else if (in.keyDown(Key::Return)) {
-    text += '\n';
-  } else if (const std::string typed = printable(in.typedText()); !typed.empty()) {
+  else
     text += typed;
-  } else {
-    return;
-  }
   if (text.size() > limit) return;
   _session->model().edit([&](EditorLevel& level) { (description ? level.description : level.name) = text; });
   changed();
+}
+
+void LevelEditor::keyboardKey(int32_t key) {
+  if (!ready() || _typing == TypingInto::None) return;
+  // A real Space types its space as text: as the focus ring's press of a
+  // key it must not type that key as well.
+  if (const Input* in = services().input; in && in->keyDown(Key::Space)) return;
+  const EditorKeyboard::Pressed pressed = _keyboard.press(key);
+  switch (pressed.action) {
+    case EditorKeyboard::Action::Type:
+      if (!pressed.text.empty()) typeInto(pressed.text, false);
+      break;
+    case EditorKeyboard::Action::Delete:
+      typeInto({}, true);
+      break;
+    case EditorKeyboard::Action::Done:
+      endTyping();
+      break;
+    case EditorKeyboard::Action::Shift:
+      break;
+  }
+}
+
+void LevelEditor::showKeyboard() {
+  const bool keys = _typing != TypingInto::None && _keysOnScreen;
+  if (keys != _keyboard.shown()) {
+    _keyboard.show(keys);
+    // The focus ring keeps to the keys while they are up.
+    for (Button* b : _panels.buttons()) b->setNavigable(!keys && !_cursorMode);
+    _field.button().setNavigable(!keys);
+  }
+  if (keys && _canvas) _keyboard.place(_canvas->size(), _panels.textBox(_typing == TypingInto::Description));
 }
 
 void LevelEditor::keyboard() {
@@ -219,7 +273,8 @@ void LevelEditor::pointer() {
   const Touch& touch = in.touch(0);
   switch (touch.phase) {
     case TouchPhase::Began:
-      if (_typing != TypingInto::None) startTyping(_typing);  // a press elsewhere ends the typing
+      // A press elsewhere than on the keys ends the typing.
+      if (_typing != TypingInto::None && !_keyboard.covers(touch.position)) startTyping(_typing);
       if (!onField(touch.position)) return;
       setCursorMode(false);
       _strokeErases = false;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/GameMain.h"
@@ -221,6 +223,83 @@ TEST(EditorScene, TestPlayGoesToTheLevelAndBackToTheSameDrawing) {
   script.push_back(press(406, kPalette + "Undo"));
   ASSERT_EQ(undone.run(script, {"--autoplay"}), 0);
   EXPECT_NE(undone.editor()["_levelText"], drawn) << "the history came back with the drawing";
+}
+
+// Where a UI element of a run's last dump is on screen, and its centre as "X Y".
+struct ShownRect {
+  float x = 0, y = 0, w = 0, h = 0;
+  std::string centre() const {
+    return std::to_string(std::lround(x + w / 2)) + " " + std::to_string(std::lround(y + h / 2));
+  }
+  bool overlaps(const ShownRect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
+
+std::optional<ShownRect> shownRect(const EditorRun& run, const std::string& path) {
+  for (const auto& element : run.dump()["ui"]) {
+    if (element["path"] == path && element["shown"] == true && element.contains("rect")) {
+      const auto& r = element["rect"];
+      return ShownRect{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+    }
+  }
+  return std::nullopt;
+}
+
+const std::string kKeys = "Editor Canvas/Keyboard";
+
+// On a phone the name is typed on keys on the screen: a finger on the name
+// box brings them up beside the box (never over it), tapping them types,
+// and Done puts them away. A mouse click on a desktop brings up none.
+TEST(EditorScene, AFingerOnTheNameTypesItOnTheScreensKeys) {
+  for (const std::string size : {"892x412", "412x892"}) {
+    SCOPED_TRACE(size);
+    EditorRun probe;
+    ASSERT_EQ(probe.run({}, {"--size", size}), 0);
+    const std::optional<ShownRect> name = shownRect(probe, kSide + "Name");
+    ASSERT_TRUE(name);
+    const auto touch = [&](int frame, const std::string& at) {
+      return std::vector<std::string>{line(frame, "touch 0 down " + at), line(frame + 1, "touch 0 up " + at)};
+    };
+    EditorRun up;
+    ASSERT_EQ(up.run(touch(2, name->centre()), {"--size", size}), 0);
+    const std::optional<ShownRect> keys = shownRect(up, kKeys);
+    ASSERT_TRUE(keys) << "a finger on the name brings up the keys";
+    EXPECT_FALSE(keys->overlaps(*name)) << "the keys leave the name box in sight";
+
+    std::vector<std::string> script = touch(2, name->centre());
+    int frame = 5;
+    for (const std::string key : {"Shift", "Key r", "Key o", "Key w", "Key w", "Delete", "Space", "Key 2", "Done"}) {
+      const std::optional<ShownRect> at = shownRect(up, kKeys + "/" + key);
+      ASSERT_TRUE(at) << key;
+      for (const std::string& l : touch(frame, at->centre())) script.push_back(l);
+      frame += 3;
+    }
+    EditorRun typed;
+    ASSERT_EQ(typed.run(script, {"--size", size}), 0);
+    EXPECT_EQ(typed.uiText(kSide + "Name/Text"), "Row 2");
+    EXPECT_FALSE(shownRect(typed, kKeys)) << "Done puts the keys away";
+  }
+
+  EditorRun desktop;
+  ASSERT_EQ(desktop.run({press(2, kSide + "Name"), line(4, "type \"Go\"")}), 0);
+  EXPECT_EQ(desktop.uiText(kSide + "Name/Text"), "Go_");
+  EXPECT_FALSE(shownRect(desktop, kKeys)) << "a desktop types on its own keyboard";
+}
+
+// The keys on the screen work without a pointer too: the focus ring keeps
+// to them while they are up (arrows and Return, as a gamepad's d-pad and A
+// do), and Escape (a gamepad's B) puts them away.
+TEST(EditorScene, TheScreensKeysAreReachedByTheFocusRing) {
+  EditorRun probe;
+  ASSERT_EQ(probe.run({}), 0);
+  const std::string name = shownRect(probe, kSide + "Name")->centre();
+  EditorRun editor;
+  ASSERT_EQ(editor.run({line(2, "touch 0 down " + name), line(3, "touch 0 up " + name), line(5, "key tap Down"),
+                        line(7, "key tap Right"), line(9, "key tap Return"), line(11, "key tap Down"),
+                        line(13, "key tap Return"), line(15, "key tap Escape")}),
+            0);
+  EXPECT_EQ(editor.uiText(kSide + "Name/Text"), "2w") << "the ring starts on the top left key, 1";
+  EXPECT_FALSE(shownRect(editor, kKeys)) << "Escape puts the keys away";
+  EXPECT_EQ(editor.dump()["scene"]["name"], "editor") << "and leaves the editor open";
 }
 
 // On every shape of screen the whole field is shown, as large as the panels
