@@ -1,6 +1,7 @@
 #include "editor/EditorSession.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 
 namespace bb {
@@ -9,11 +10,35 @@ namespace {
 EditorSession* gCurrent = nullptr;
 
 constexpr const char* kTestPlayFile = "editor-test-play.json";
+constexpr const char* kDraftFile = "editor-draft.json";
+
+std::string draftPathFor(const std::string& levelsFolder) {
+  if (levelsFolder.empty()) return {};
+  return (std::filesystem::path(levelsFolder).parent_path() / kDraftFile).string();
+}
 
 }  // namespace
 
 EditorSession::EditorSession(ContentLibrary& content, std::string levelsFolder)
-    : _files(content), _levelsFolder(std::move(levelsFolder)) {}
+    : _files(content), _levelsFolder(std::move(levelsFolder)), _draft(draftPathFor(_levelsFolder)) {}
+
+void EditorSession::keepDraft() {
+  if (unsaved())
+    _draft.keep({_model.level(), _file});
+  else
+    _draft.clear();
+}
+
+EditorSession::PrivateFolder::PrivateFolder() {
+  std::error_code ec;
+  std::string pattern = (std::filesystem::temp_directory_path(ec) / "brickbreaker-XXXXXX").string();
+  if (!ec && ::mkdtemp(pattern.data())) _path = pattern;
+}
+
+EditorSession::PrivateFolder::~PrivateFolder() {
+  std::error_code ec;
+  if (!_path.empty()) std::filesystem::remove_all(_path, ec);
+}
 
 std::string fileNameFor(const std::string& levelName) {
   std::string name;
@@ -42,11 +67,12 @@ std::string EditorSession::savePath() const {
   }
 }
 
-std::string EditorSession::testPlayPath() const {
+std::string EditorSession::testPlayPath() {
   namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path folder = _levelsFolder.empty() ? fs::temp_directory_path(ec) : fs::path(_levelsFolder).parent_path();
-  return (folder / kTestPlayFile).string();
+  if (!_levelsFolder.empty()) return (fs::path(_levelsFolder).parent_path() / kTestPlayFile).string();
+  if (!_testPlayFolder) _testPlayFolder.emplace();
+  if (_testPlayFolder->path().empty()) return {};
+  return (fs::path(_testPlayFolder->path()) / kTestPlayFile).string();
 }
 
 EditorSession* EditorSession::current() { return gCurrent; }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/EditorDraft.h"
 #include "editor/EditorFiles.h"
 #include "editor/EditorModel.h"
 
@@ -47,8 +48,17 @@ class EditorSession {
   // Where a save goes: the drawing's own file, else a new file in the levels
   // folder named after the level (never over another level's file).
   std::string savePath() const;
-  // The drawing written for a test-play (beside the levels, not among them).
-  std::string testPlayPath() const;
+  // The drawing written for a test-play (beside the levels, not among them;
+  // without a levels folder, in a folder of this run's own, removed when
+  // the run ends, so two runs at once never play each other's drawing).
+  // Empty when no such folder can be made.
+  std::string testPlayPath();
+
+  // Keeps the unsaved drawing beside the levels (in memory only when this
+  // run has no levels folder), or lets it go once nothing is unsaved.
+  void keepDraft();
+  // The unsaved drawing of an earlier run, if one was left.
+  std::optional<EditorDraft> takeDraft(std::string& error) { return _draft.take(error); }
 
   // The session of this run, for the editor's scene; null when none.
   static EditorSession* current();
@@ -68,6 +78,20 @@ class EditorSession {
   std::string _levelsFolder;
   std::string _file;
   EditorLevel _saved;
+  DraftFile _draft;
+  // This run's own folder for test-play files, made when first needed.
+  class PrivateFolder {
+   public:
+    PrivateFolder();
+    ~PrivateFolder();
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    const std::string& path() const { return _path; }
+
+   private:
+    std::string _path;
+  };
+  std::optional<PrivateFolder> _testPlayFolder;
 };
 
 // A level name as a file name: "My level!" -> "my-level".

@@ -95,6 +95,7 @@ void LevelEditor::onStart() {
         say("A new level, to be saved as " + std::filesystem::path(_session->startFile).filename().string());
       }
     }
+    restoreDraft();
   }
   if (const auto& back = scene().returnedFrom(); back && !back->failure.empty()) {
     _status = "The level could not be played: " + back->failure.substr(0, back->failure.find('\n'));
@@ -132,6 +133,28 @@ void LevelEditor::onFrame() {
   pointer();
 }
 
+void LevelEditor::restoreDraft() {
+  std::string error;
+  std::optional<EditorDraft> draft = _session->takeDraft(error);
+  if (!error.empty()) {
+    say("The unsaved drawing could not be read and was set aside: " + error);
+    return;
+  }
+  // A file named on the command line wins over a drawing of another one;
+  // that draft stays until this drawing changes.
+  if (!draft || (!_session->startFile.empty() && draft->file != _session->startFile)) return;
+  // Back as it was left, still unsaved: against its file as saved, or a new level.
+  EditorLevel saved;
+  if (!draft->file.empty()) {
+    if (std::optional<EditorLevel> onDisk = _session->files().open(draft->file, error)) saved = std::move(*onDisk);
+  }
+  _session->model().reset(std::move(saved));
+  _session->markSaved();
+  _session->model().reset(std::move(draft->level));
+  _session->setFile(draft->file);
+  _status = "Your unsaved drawing is back, as you left it";
+}
+
 void LevelEditor::say(std::string message) {
   _status = std::move(message);
   refresh();
@@ -148,6 +171,7 @@ void LevelEditor::changed() {
   }
   _levelText = levelFileText(level);
   _file = _session->file();
+  _session->keepDraft();
   if (_selected && !level.bricks.contains(*_selected)) _selected.reset();
   refresh();
 }

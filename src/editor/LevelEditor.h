@@ -94,6 +94,7 @@ class LevelEditor : public Behaviour {
   // One stroke of the pointer at the world point `at`.
   void strokeAt(Vec2 at, bool erasing, bool first);
   void openFile(const std::string& file);
+  void restoreDraft();
   void changed();
   void refresh();
   void say(std::string message);

@@ -125,6 +125,10 @@ void LevelEditor::testPlay() {
   }
   std::string error;
   const std::string path = _session->testPlayPath();
+  if (path.empty()) {
+    say("Cannot play it: no folder for the test-play file can be made");
+    return;
+  }
   if (!EditorFiles::save(_session->model().level(), path, error)) {
     say("Cannot play it: " + error);
     return;

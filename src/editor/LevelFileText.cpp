@@ -7,9 +7,8 @@
 #include <vector>
 
 namespace bb {
-namespace {
 
-std::string quoted(const std::string& text) {
+std::string jsonQuoted(const std::string& text) {
   std::string out = "\"";
   for (const char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
@@ -38,6 +37,8 @@ std::string quoted(const std::string& text) {
   }
   return out + "\"";
 }
+
+namespace {
 
 std::string number(float v) {
   char text[32];
@@ -123,16 +124,16 @@ std::string levelFileText(const EditorLevel& level, GridLayout layout) {
   const FileGrid g = fileGrid(level, layout);
 
   std::string out = "{\n";
-  out += "  \"name\": " + quoted(level.name) + ",\n";
-  out += "  \"description\": " + quoted(level.description) + ",\n";
+  out += "  \"name\": " + jsonQuoted(level.name) + ",\n";
+  out += "  \"description\": " + jsonQuoted(level.description) + ",\n";
   out += "  \"targetScore\": " + std::to_string(level.targetScore) + ",\n";
   if (!movers.empty()) {
     out += "  \"legend\": {\n";
     size_t n = 0;
     for (const auto& [key, code] : movers) {
       const auto& [kind, motion, speed] = key;
-      out += "    " + quoted(code) + ": {\"template\": " + quoted(std::string(templateOf(kind))) + ", \"fields\": {" +
-             motionFields(motion) + number(speed) + "}}" + (++n < movers.size() ? ",\n" : "\n");
+      out += "    " + jsonQuoted(code) + ": {\"template\": " + jsonQuoted(std::string(templateOf(kind))) +
+             ", \"fields\": {" + motionFields(motion) + number(speed) + "}}" + (++n < movers.size() ? ",\n" : "\n");
     }
     out += "  },\n";
   }
@@ -155,7 +156,7 @@ std::string levelFileText(const EditorLevel& level, GridLayout layout) {
                                            : movers.at(MoverKey{brick.kind, brick.motion, brick.speed});
       if (brick.pickup != Pickup::None) pickups.emplace_back(Cell{r, c}, brick.pickup);
     }
-    out += "    " + quoted(row) + (r + 1 < g.rows ? ",\n" : "\n");
+    out += "    " + jsonQuoted(row) + (r + 1 < g.rows ? ",\n" : "\n");
   }
   out += "  ],\n";
   if (!pickups.empty()) {

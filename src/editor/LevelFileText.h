@@ -19,4 +19,7 @@ enum class GridLayout {
 // in "bricks" for each pickup, the pickup limits as the HUD's overrides.
 std::string levelFileText(const EditorLevel& level, GridLayout layout = GridLayout::Compact);
 
+// `text` as a JSON string, quotes and escapes included.
+std::string jsonQuoted(const std::string& text);
+
 }  // namespace bb

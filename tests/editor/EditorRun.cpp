@@ -44,8 +44,8 @@ int EditorRun::run(const std::vector<std::string>& script, const std::vector<std
   text += std::to_string(last + 2) + " dump " + dumpPath + "\n";
   text += std::to_string(last + 2) + " quit\n";
   const std::string scriptPath = _scratch.write("script.txt", text);
-  std::vector<std::string> args = {"--content", kContent,  "--headless", "--store", _scratch.path("progress.db"),
-                                   "--input",   scriptPath};
+  std::vector<std::string> args = {"--content", kContent, "--headless", "--input", scriptPath};
+  if (_store) args.insert(args.end(), {"--store", _scratch.path("progress.db")});
   bool editorGiven = false;
   for (const std::string& m : more) editorGiven = editorGiven || m == "--editor";
   if (!editorGiven) args.push_back("--editor");

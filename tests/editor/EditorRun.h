@@ -27,11 +27,14 @@ class EditorRun {
   // "X Y": the screen pixel of a cell's centre at the run's 1280x720.
   static std::string at(Cell cell);
   std::string levelsFolder() const { return _scratch.path("levels"); }
+  // Later runs have no --store, and so no levels folder.
+  void withoutStore() { _store = false; }
   const ScratchFolder& scratch() const { return _scratch; }
 
  private:
   ScratchFolder _scratch{"editor-run"};
   nlohmann::json _dump;
+  bool _store = true;
 };
 
 // The drawn level saved by the script test, as the editor writes it.

@@ -302,6 +302,73 @@ TEST(EditorScene, TheScreensKeysAreReachedByTheFocusRing) {
   EXPECT_EQ(editor.dump()["scene"]["name"], "editor") << "and leaves the editor open";
 }
 
+// The drawing is never lost: what was not saved comes back on the next
+// open, still unsaved and still meant for its own file, until a save (or
+// an undo back to what was saved) lets the draft go.
+TEST(EditorScene, AnUnsavedDrawingComesBackUntilItIsSaved) {
+  EditorRun editor;
+  const std::string draft = editor.scratch().path("editor-draft.json");
+  const std::vector<std::string> drawing = {press(2, kPalette + "Red"), line(3, "click " + EditorRun::at({2, 10}))};
+  ASSERT_EQ(editor.run(drawing), 0);
+  const std::string drawn = editor.editor()["_levelText"];
+  EXPECT_TRUE(fs::exists(draft)) << "the unsaved drawing is kept at once";
+
+  ASSERT_EQ(editor.run({}), 0);
+  EXPECT_EQ(editor.editor()["_levelText"], drawn);
+  EXPECT_EQ(editor.editor()["_status"], "Your unsaved drawing is back, as you left it");
+  ASSERT_EQ(editor.run({press(2, kSide + "Save")}), 0);
+  EXPECT_EQ(editor.editor()["_status"], "Saved as untitled.json");
+  EXPECT_FALSE(fs::exists(draft)) << "a saved level has no draft";
+
+  // A change to a saved level comes back meant for its file; once saved,
+  // the next open starts afresh, and an undo back to what was saved leaves
+  // nothing to bring back.
+  ASSERT_EQ(editor.run({press(2, kSide + "Open"), press(4, "Editor Canvas/Open Dialog/Panel/Slot 1"),
+                        line(6, "click " + EditorRun::at({6, 4}))}),
+            0);
+  ASSERT_EQ(editor.run({}), 0);
+  EXPECT_EQ(fs::path(editor.editor()["_file"].get<std::string>()).filename(), "untitled.json");
+  ASSERT_EQ(editor.run({press(2, kSide + "Save")}), 0);
+  EXPECT_EQ(editor.editor()["_status"], "Saved as untitled.json") << "not as a new untitled-2.json";
+  ASSERT_EQ(editor.run({line(2, "click " + EditorRun::at({10, 4})), press(4, kPalette + "Undo")}), 0);
+  EXPECT_EQ(editor.editor()["_levelText"].get<std::string>().find(" R "), std::string::npos);
+  EXPECT_FALSE(fs::exists(draft));
+}
+
+// A draft that is not one (a half-written file, a hand edit) is said and
+// set aside, whole, and the editor starts afresh.
+TEST(EditorScene, ABrokenDraftIsSetAsideAndSaidSo) {
+  EditorRun editor;
+  editor.scratch().write("editor-draft.json", "{\"editorDraft\": 1, \"file\": 3");
+  ASSERT_EQ(editor.run({}), 0);
+  const std::string status = editor.editor()["_status"];
+  EXPECT_EQ(status.rfind("The unsaved drawing could not be read and was set aside: editor-draft.json: ", 0), 0u)
+      << status;
+  EXPECT_TRUE(fs::exists(editor.scratch().path("editor-draft.json.broken")));
+  EXPECT_FALSE(fs::exists(editor.scratch().path("editor-draft.json")));
+}
+
+// Without a store nothing is written beside the player's levels, and each
+// run test-plays from a folder of its own, gone when the run ends.
+TEST(EditorScene, ARunWithoutAStoreTestPlaysFromAFolderOfItsOwn) {
+  std::vector<std::string> folders;
+  for (int run = 0; run < 2; ++run) {
+    EditorRun editor;
+    editor.withoutStore();
+    const std::string playing = editor.scratch().path("playing.json");
+    ASSERT_EQ(editor.run({press(2, kPalette + "Red"), line(3, "click " + EditorRun::at({2, 10})), line(5, "key tap F5"),
+                          line(30, "dump " + playing)}),
+              0);
+    std::ifstream in(playing);
+    const nlohmann::json state = nlohmann::json::parse(in);
+    const fs::path file = state["scene"]["levelVisit"]["levelFile"].get<std::string>();
+    EXPECT_NE(file.parent_path(), fs::temp_directory_path());
+    EXPECT_FALSE(fs::exists(file.parent_path())) << "the run's folder goes with it";
+    folders.push_back(file.parent_path().string());
+  }
+  EXPECT_NE(folders[0], folders[1]);
+}
+
 // On every shape of screen the whole field is shown, as large as the panels
 // beside or under it leave room for.
 class EditorOnScreens : public ::testing::TestWithParam<std::pair<int, int>> {};

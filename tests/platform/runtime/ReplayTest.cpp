@@ -22,6 +22,12 @@ struct Replay : ::testing::Test {
   void SetUp() override { fs::create_directories(dir); }
   void TearDown() override { fs::remove_all(dir); }
   std::string file(const std::string& name) const { return (dir / name).string(); }
+  // A data folder of its own (the editor keeps its unsaved drawing beside
+  // the store): a replay starts from a fresh one, as the recording did.
+  std::string freshStore(const std::string& name) const {
+    fs::create_directories(dir / name);
+    return (dir / name / "progress.db").string();
+  }
 
   // The built program with an offscreen window (no --headless) or headless.
   int run(const std::string& args) const {
@@ -109,7 +115,7 @@ TEST_F(Replay, TextTypedIntoTheEditorIsRecordedAndTypedAgain) {
   std::smatch replay;
   ASSERT_TRUE(std::regex_search(recording, replay, std::regex("# replay: brickbreaker (.*) --input THIS_FILE")));
   EXPECT_NE(replay[1].str().find("--editor"), std::string::npos) << replay[1].str();
-  ASSERT_EQ(run(replay[1].str() + " --store '" + file("replayed.db") + "' --input '" + file("typed.txt") +
+  ASSERT_EQ(run(replay[1].str() + " --store '" + freshStore("replayed") + "' --input '" + file("typed.txt") +
                 "' --dump '" + file("replayed.json") + "'"),
             0)
       << text("out.txt");
@@ -138,8 +144,8 @@ TEST_F(Replay, TheRightButtonIsRecordedAndPressedAgain) {
   EXPECT_NE(recording.find("2 mouse down 400 300"), std::string::npos) << recording;
   std::smatch replay;
   ASSERT_TRUE(std::regex_search(recording, replay, std::regex("# replay: brickbreaker (.*) --input THIS_FILE")));
-  ASSERT_EQ(run(replay[1].str() + " --store '" + file("again.db") + "' --input '" + file("erased.txt") + "' --dump '" +
-                file("again.json") + "'"),
+  ASSERT_EQ(run(replay[1].str() + " --store '" + freshStore("again") + "' --input '" + file("erased.txt") +
+                "' --dump '" + file("again.json") + "'"),
             0)
       << text("out.txt");
   EXPECT_EQ(game("again.json")["objects"], game("erased.json")["objects"]);
