@@ -147,23 +147,22 @@ void DraftFile::keep(const EditorDraft& draft) {
   const fs::path target(_path);
   const fs::path temporary = _path + ".saving";
   std::error_code ec;
+  // Said once, not at every brick drawn, until a write works again.
+  const auto fail = [&](const std::string& why) {
+    if (!_failing) logProblem(_path + ": the unsaved drawing cannot be kept: " + why);
+    _failing = true;
+    fs::remove(temporary, ec);
+  };
   fs::create_directories(target.parent_path(), ec);
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out << draftText(draft);
     out.close();
-    if (!out) {
-      logProblem(_path + ": the unsaved drawing cannot be kept: the file cannot be written");
-      fs::remove(temporary, ec);
-      return;
-    }
+    if (!out) return fail("the file cannot be written");
   }
   fs::rename(temporary, target, ec);
-  if (ec) {
-    logProblem(_path + ": the unsaved drawing cannot be kept: " + ec.message());
-    fs::remove(temporary, ec);
-    return;
-  }
+  if (ec) return fail(ec.message());
+  _failing = false;
   _written = draft;
 }
 

@@ -43,6 +43,7 @@ class DraftFile {
  private:
   std::string _path;
   std::optional<EditorDraft> _written;
+  bool _failing = false;
 };
 
 }  // namespace bb
