@@ -13,6 +13,7 @@
 
 #include "app/GameMain.h"
 #include "platform/store/SettingsStore.h"
+#include "support/DumpedUi.h"
 #include "support/ScratchFolder.h"
 
 namespace bb::test {
@@ -58,28 +59,23 @@ struct MyLevels : ::testing::Test {
     std::ifstream in(dump);
     return nlohmann::json::parse(in);
   }
-  static nlohmann::json element(const nlohmann::json& state, const std::string& path) {
-    for (const auto& e : state["ui"]) {
-      if (e["path"] == path) return e;
-    }
-    ADD_FAILURE() << "no " << path;
-    return {};
-  }
   // A shown row: "name | detail", with " (broken)" when it cannot be pressed.
   static std::vector<std::string> rows(const nlohmann::json& state) {
     std::vector<std::string> shown;
     for (int row = 1; row <= 5; ++row) {
       const std::string path = kRows + std::to_string(row);
-      const nlohmann::json button = element(state, path);
+      const nlohmann::json button = uiElement(state, path);
       if (!button["shown"].get<bool>()) continue;
-      std::string line = element(state, path + "/Name")["text"].get<std::string>() + " | " +
-                         element(state, path + "/Detail")["text"].get<std::string>();
+      std::string line = uiElement(state, path + "/Name")["text"].get<std::string>() + " | " +
+                         uiElement(state, path + "/Detail")["text"].get<std::string>();
       if (!button["interactable"].get<bool>()) line += " (broken)";
       shown.push_back(line);
     }
     return shown;
   }
-  static std::string text(const nlohmann::json& state, const std::string& path) { return element(state, path)["text"]; }
+  static std::string text(const nlohmann::json& state, const std::string& path) {
+    return uiElement(state, path)["text"];
+  }
   static const nlohmann::json& menu(const nlohmann::json& state) {
     for (const auto& object : state["objects"]) {
       if (object.contains("behaviours") && object["behaviours"].contains("MainMenu46"))
@@ -118,9 +114,9 @@ TEST_F(MyLevels, ListsEveryLevelFileWithItsNameAndHiScoreOrWhatIsWrong) {
       "Plain | Hi-score: N/A",
   };
   EXPECT_EQ(rows(state), expected);
-  EXPECT_EQ(element(state, kRows + "2/Stars")["sprite"], "ui/stars2");
+  EXPECT_EQ(uiElement(state, kRows + "2/Stars")["sprite"], "ui/stars2");
   EXPECT_EQ(text(state, std::string(kMyLevels) + "Hint"), "");
-  EXPECT_FALSE(element(state, std::string(kMyLevels) + "NextPage")["shown"].get<bool>()) << "one page, no arrows";
+  EXPECT_FALSE(uiElement(state, std::string(kMyLevels) + "NextPage")["shown"].get<bool>()) << "one page, no arrows";
 }
 
 // No levels yet, or a run without a folder of the player's (no store): a
@@ -172,7 +168,7 @@ TEST_F(MyLevels, PagesAndRowsAnswerEveryDevice) {
       run({"110 touch 0 down 900 300", "112 touch 0 move 700 300", "114 touch 0 up 700 300", "150 quit"});
   EXPECT_EQ(rows(swiped), (std::vector<std::string>{"f | Hi-score: N/A", "g | Hi-score: N/A"}));
   EXPECT_EQ(text(swiped, std::string(kMyLevels) + "Page"), "2 / 2");
-  EXPECT_FALSE(element(swiped, std::string(kMyLevels) + "NextPage")["interactable"].get<bool>());
+  EXPECT_FALSE(uiElement(swiped, std::string(kMyLevels) + "NextPage")["interactable"].get<bool>());
 
   struct Way {
     std::vector<std::string> script;
@@ -192,7 +188,7 @@ TEST_F(MyLevels, PagesAndRowsAnswerEveryDevice) {
 
   const nlohmann::json back = run({"110 key tap Escape", "150 quit"});
   EXPECT_EQ(menu(back)["_currentScreen"], "LevelSelect");
-  EXPECT_TRUE(element(back, "MenuCanvas/LevelSelector/View/Content/View/MyLevels")["shown"].get<bool>());
+  EXPECT_TRUE(uiElement(back, "MenuCanvas/LevelSelector/View/Content/View/MyLevels")["shown"].get<bool>());
 }
 
 // A file that reads well but cannot be built into a level (a limit the

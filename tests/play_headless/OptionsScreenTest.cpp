@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/GameMain.h"
+#include "support/DumpedUi.h"
 #include "support/ScratchFolder.h"
 
 namespace bb::test {
@@ -56,13 +57,6 @@ struct OptionsScreen : ::testing::Test {
     std::ifstream in(dump);
     return nlohmann::json::parse(in);
   }
-  static nlohmann::json element(const nlohmann::json& state, const std::string& path) {
-    for (const auto& e : state["ui"]) {
-      if (e["path"] == path) return e;
-    }
-    ADD_FAILURE() << path << " is not in the UI";
-    return {};
-  }
   static std::string menuScreen(const nlohmann::json& state) {
     for (const auto& object : state["objects"]) {
       if (object["name"] == "Menu") return object["behaviours"]["MainMenu46"]["_currentScreen"];
@@ -76,8 +70,8 @@ TEST_F(OptionsScreen, VolumesStepByTenClampAreAppliedAndComeBackNextRun) {
   // A fresh store is what an older one without these keys reads as.
   const nlohmann::json fresh = run({});
   EXPECT_EQ(menuScreen(fresh), "OptionsScreen");
-  EXPECT_EQ(element(fresh, std::string(kOptions) + "MusicValue")["text"], "100%");
-  EXPECT_EQ(element(fresh, std::string(kOptions) + "Fullscreen/Label")["text"], "Off");
+  EXPECT_EQ(uiElement(fresh, std::string(kOptions) + "MusicValue")["text"], "100%");
+  EXPECT_EQ(uiElement(fresh, std::string(kOptions) + "Fullscreen/Label")["text"], "Off");
   EXPECT_DOUBLE_EQ(fresh["volumes"]["music"], 1.0);
   EXPECT_DOUBLE_EQ(fresh["volumes"]["effects"], 1.0);
   EXPECT_FALSE(fresh["fullscreen"]);
@@ -91,8 +85,8 @@ TEST_F(OptionsScreen, VolumesStepByTenClampAreAppliedAndComeBackNextRun) {
   EXPECT_EQ(changed["store"]["soundvolume"], 0);
   EXPECT_NEAR(changed["volumes"]["music"], 0.7, 1e-6);
   EXPECT_DOUBLE_EQ(changed["volumes"]["effects"], 0.0);
-  EXPECT_EQ(element(changed, std::string(kOptions) + "MusicValue")["text"], "70%");
-  EXPECT_EQ(element(changed, std::string(kOptions) + "SoundValue")["text"], "0%");
+  EXPECT_EQ(uiElement(changed, std::string(kOptions) + "MusicValue")["text"], "70%");
+  EXPECT_EQ(uiElement(changed, std::string(kOptions) + "SoundValue")["text"], "0%");
   // The switches are left as they were: the volume multiplies, it does not switch.
   EXPECT_FALSE(changed["store"].contains("sound"));
 
@@ -100,7 +94,7 @@ TEST_F(OptionsScreen, VolumesStepByTenClampAreAppliedAndComeBackNextRun) {
   const nlohmann::json next = run({"press \"" + std::string(kOptions) + "SoundUp\""});
   EXPECT_NEAR(next["volumes"]["music"], 0.7, 1e-6);
   EXPECT_NEAR(next["volumes"]["effects"], 0.1, 1e-6);
-  EXPECT_EQ(element(next, std::string(kOptions) + "MusicValue")["text"], "70%");
+  EXPECT_EQ(uiElement(next, std::string(kOptions) + "MusicValue")["text"], "70%");
   EXPECT_EQ(next["store"]["soundvolume"], 10);
 }
 
@@ -112,7 +106,7 @@ TEST_F(OptionsScreen, KeysWalkTheScreenAndFullScreenIsRemembered) {
   const nlohmann::json on = run(script);
   EXPECT_TRUE(on["fullscreen"]);
   EXPECT_EQ(on["store"]["fullscreen"], 1);
-  EXPECT_EQ(element(on, std::string(kOptions) + "Fullscreen/Label")["text"], "On");
+  EXPECT_EQ(uiElement(on, std::string(kOptions) + "Fullscreen/Label")["text"], "On");
   EXPECT_FALSE(on["store"].contains("musicvolume")) << "the walk pressed nothing on its way";
 
   // Stored full screen opens the next run in it, unless the command line
@@ -134,8 +128,8 @@ TEST_F(OptionsScreen, EscapeAndHomeGoBackToTheTitle) {
        {"key tap Escape", "key tap Back", "key tap PadB", "press \"MenuCanvas/OptionsWindow/View/Home\""}) {
     const nlohmann::json state = run({back});
     EXPECT_EQ(menuScreen(state), "MainMenu") << back;
-    EXPECT_TRUE(element(state, "MenuCanvas/MainButtons/View/Play")["shown"]) << back;
-    EXPECT_FALSE(element(state, std::string(kOptions) + "MusicUp")["shown"]) << back;
+    EXPECT_TRUE(uiElement(state, "MenuCanvas/MainButtons/View/Play")["shown"]) << back;
+    EXPECT_FALSE(uiElement(state, std::string(kOptions) + "MusicUp")["shown"]) << back;
     EXPECT_FALSE(state["quit"]) << back;
   }
   // A second Escape is the title's own: it quits.
