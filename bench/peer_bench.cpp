@@ -32,7 +32,12 @@
 #include <string>
 #include <vector>
 
+#include "ProbedLaunch.h"
+
 namespace {
+
+using bb::bench::launchProbed;
+using bb::bench::ProbedChild;
 
 long long nowNs() {
   timespec t{};
@@ -45,27 +50,10 @@ class Watched {
  public:
   // The program's output goes to `log`.
   Watched(const std::vector<std::string>& command, const std::string& log) {
-    int fds[2];
-    if (pipe(fds) != 0) std::exit(1);
     _start = nowNs();
-    _pid = fork();
-    if (_pid == 0) {
-      close(fds[0]);
-      setenv("BB_PROBE_FD", std::to_string(fds[1]).c_str(), 1);
-      setenv("LD_PRELOAD", BB_PROBE_LIBRARY, 1);
-      const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (out >= 0) {
-        dup2(out, STDOUT_FILENO);
-        dup2(out, STDERR_FILENO);
-      }
-      std::vector<char*> argv;
-      for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    close(fds[1]);
-    _marks = fds[0];
+    const ProbedChild child = launchProbed(command, log);
+    _pid = child.pid;
+    _marks = child.marks;
     fcntl(_marks, F_SETFL, O_NONBLOCK);
   }
   ~Watched() {

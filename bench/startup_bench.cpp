@@ -26,7 +26,12 @@
 #include <string>
 #include <vector>
 
+#include "ProbedLaunch.h"
+
 namespace {
+
+using bb::bench::launchProbed;
+using bb::bench::ProbedChild;
 
 constexpr useconds_t kSettleMicroseconds = 300000;
 
@@ -43,30 +48,15 @@ struct Run {
 };
 
 Run runOnce(const std::vector<std::string>& command) {
-  int fds[2];
-  if (pipe(fds) != 0) std::exit(1);
   const long long start = nowNs();
-  const pid_t child = fork();
-  if (child == 0) {
-    close(fds[0]);
-    setenv("BB_PROBE_FD", std::to_string(fds[1]).c_str(), 1);
-    setenv("LD_PRELOAD", BB_PROBE_LIBRARY, 1);
-    const int devNull = open("/dev/null", O_WRONLY);
-    if (devNull >= 0) dup2(devNull, STDERR_FILENO);
-    std::vector<char*> argv;
-    for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(fds[1]);
+  const ProbedChild child = launchProbed(command);
   std::string text;
   char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
-  close(fds[0]);
+  for (ssize_t n; (n = read(child.marks, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+  close(child.marks);
   Run run;
   rusage usage{};
-  wait4(child, &run.status, 0, &usage);
+  wait4(child.pid, &run.status, 0, &usage);
   run.peakKb = usage.ru_maxrss;
   std::istringstream lines(text);
   std::string name;
