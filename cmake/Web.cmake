@@ -65,7 +65,7 @@ function(bb_web_program target)
   # The package is made at the link: a changed content file links again.
   file(GLOB_RECURSE content_files CONFIGURE_DEPENDS "${BB_WEB_CONTENT}/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${page}/store.js" "${page}/sdl-helpers.json" ${content_files})
-  file(GLOB page_files CONFIGURE_DEPENDS "${page}/*.html" "${page}/*.css" "${page}/phone.js")
+  file(GLOB page_files CONFIGURE_DEPENDS "${page}/*.html" "${page}/*.css" "${page}/fullscreen.js" "${page}/phone.js")
   foreach(file IN LISTS page_files)
     get_filename_component(name "${file}" NAME)
     configure_file("${file}" "${PROJECT_BINARY_DIR}/${name}" COPYONLY)

@@ -15,7 +15,7 @@ import { join } from 'node:path';
 import { Browser } from './devtools.mjs';
 import { changedShare, colourCount, decodePng } from './png.mjs';
 import { serveFolder } from './serve.mjs';
-import { changed, cometo, giveUpAfter, middle, nativeWay, patience, run, sameScreen } from './way.mjs';
+import { changed, cometo, giveUpAfter, middle, nativeWay, patience, sameScreen, storeValues } from './way.mjs';
 
 const [buildWeb, nativeProgram, shotDir = join(buildWeb || '.', 'screenshots')] = process.argv.slice(2);
 if (!buildWeb || !nativeProgram) {
@@ -73,12 +73,10 @@ try {
   await browser.reload();
   await browser.until('Module.firstFrameAt !== undefined', 30000, 'the first frame after the reload');
   await sleep(1000);
-  const stored = await browser.evaluate(
-    "btoa(String.fromCharCode.apply(null, Array.from(FS.readFile('/userdata/progress.db'))))");
-  const storeFile = join(scratch, 'progress.db');
-  writeFileSync(storeFile, Buffer.from(stored, 'base64'));
-  const values = JSON.parse(run(nativeProgram, ['--print-store', '--store', storeFile]));
+  const values = await storeValues(browser, nativeProgram, scratch);
   expect(values.sound === 'off', `after a reload the store still says sound "off" (it has ${JSON.stringify(values)})`);
+  // The first tap took the page full screen on its own, which is no choice of the player's.
+  expect(values.fullscreen === undefined, 'the first tap\'s full screen is not stored as the player\'s choice');
 
   // The title's Quit ends the game, and the page shows its start screen.
   const quit = way[0].ui.find((e) => e.path === 'MenuCanvas/MainButtons/View/Quit');

@@ -7,15 +7,20 @@
 // must change the screen; in either position the game must draw at the
 // device's pixels; and the first tap must wake the sound and get the page
 // full screen (the landscape lock that follows is for phones: Chromium here
-// has no screen to turn). The screenshots are left in SCREENSHOT_DIR to
-// look at; upright, the level shows the hint to turn the phone.
+// has no screen to turn). On the way the options' full screen switch must
+// say what the page is: On after the first tap, then Off and On as it is
+// pressed, the page leaving and entering full screen with it, and Off once
+// the page leaves full screen by itself (as by the browser's Escape), which
+// leaves the player's last choice in the store. The screenshots are left in
+// SCREENSHOT_DIR to look at; upright, the level shows the hint to turn the
+// phone.
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Browser } from './devtools.mjs';
 import { changedShare, colourCount, decodePng } from './png.mjs';
 import { serveFolder } from './serve.mjs';
-import { changed, cometo, giveUpAfter, nativeWay, sameScreen } from './way.mjs';
+import { changed, cometo, giveUpAfter, nativeWay, patience, sameScreen, storeValues } from './way.mjs';
 
 const [buildWeb, nativeProgram, shotDir = join(buildWeb || '.', 'phone-screenshots')] = process.argv.slice(2);
 if (!buildWeb || !nativeProgram) {
@@ -29,8 +34,19 @@ const devicePixels = ({ width, height }) => ({ width: Math.floor(width * ratio),
 const scratch = mkdtempSync(join(tmpdir(), 'brickbreaker-phone-'));
 mkdirSync(shotDir, { recursive: true });
 
+const fullscreenSwitch = 'MenuCanvas/OptionsWindow/View/Fullscreen';
+const switchLabel = `${fullscreenSwitch}/Label`;
+// `full`: whether the page is full screen there, and the options switch says
+// so. (The native program starts in a window: its switch says Off, On, Off.)
 const steps = [
-  { name: 'title', tap: 'MenuCanvas/MainButtons/View/Play', turn: true },
+  { name: 'title', tap: 'MenuCanvas/MainButtons/View/Options', turn: true },
+  { name: 'options', tap: fullscreenSwitch, full: true },
+  { name: 'options-switched-off', tap: fullscreenSwitch, full: false },
+  // The page then leaves full screen behind the game's back, as the
+  // browser's own Escape or Back does.
+  { name: 'options-switched-on', full: true, leave: true },
+  { name: 'options-left-by-browser', tap: 'MenuCanvas/OptionsWindow/View/Home', full: false },
+  { name: 'title-again', tap: 'MenuCanvas/MainButtons/View/Play' },
   { name: 'level-selection', tap: 'MenuCanvas/LevelSelector/View/Content/View/Levels1to10/View/Level1' },
   // Level 1 counts down while a finger touches the middle of the screen.
   { name: 'level-info', tap: 'MenuCanvas/LevelInfo/View/Play', frames: 240, finger: [535, 1160] },
@@ -67,6 +83,28 @@ async function hold({ width, height }, game = true) {
     `the game drawing at ${w}x${h} device pixels`);
 }
 
+// The switch's label cut from a picture.
+function cut({ width, pixels }, [x, y, w, h]) {
+  const [left, top, cw, ch] = [x, y, w, h].map(Math.round);
+  const part = Buffer.alloc(cw * ch * 3);
+  for (let row = 0; row < ch; ++row) pixels.copy(part, row * cw * 3, ((top + row) * width + left) * 3, ((top + row) * width + left + cw) * 3);
+  return { width: cw, height: ch, pixels: part };
+}
+
+// The switch comes to read On or Off as the native program draws it: its
+// label nearer that picture than the other, by half. The shares differing
+// from either.
+async function switchReads(on, labels, rect) {
+  const end = Date.now() + patience;
+  for (;;) {
+    const label = cut(decodePng(await browser.screenshot()), rect);
+    const near = changedShare(label, labels[on ? 'on' : 'off']);
+    const far = changedShare(label, labels[on ? 'off' : 'on']);
+    if (near < far / 2 || Date.now() >= end) return { near, far };
+    await sleep(250);
+  }
+}
+
 function keep(name, { width, height }, shot) {
   const file = join(shotDir, `${name}-${width}x${height}.png`);
   writeFileSync(file, shot);
@@ -78,6 +116,10 @@ try {
   await hold(upright, false);
   await browser.navigate(url);
   await browser.until('Module.firstFrameAt !== undefined', 30000, 'the first frame');
+  // The native program's switch: Off where it opens, On after one press.
+  const options = steps.findIndex((step) => step.name === 'options');
+  const labelRect = way[options].ui.find((e) => e.path === switchLabel).rect;
+  const labels = { off: cut(way[options].picture, labelRect), on: cut(way[options + 1].picture, labelRect) };
   let previous = null;
   for (const [i, step] of steps.entries()) {
     const { shot, picture, native, moved } = await cometo(browser, way[i].picture, previous);
@@ -85,6 +127,20 @@ try {
     expect(native < sameScreen, `${step.name}: it shows the native screen (${(native * 100).toFixed(1)}% differs)`);
     if (previous) expect(moved > changed, `${step.name}: the tap before changed the screen`);
     previous = picture;
+    if (step.full !== undefined) {
+      const { near, far } = await switchReads(step.full, labels, labelRect);
+      const says = step.full ? 'On' : 'Off';
+      expect(near < far / 2, `${step.name}: the switch says ${says} (${(near * 100).toFixed(1)}% of its label differs from ${says}, ${(far * 100).toFixed(1)}% from the other)`);
+      expect(await browser.evaluate('!!document.fullscreenElement') === step.full,
+        `${step.name}: the page is ${step.full ? '' : 'not '}full screen`);
+      previous = decodePng(await browser.screenshot());
+    }
+    if (step.leave) {
+      await browser.evaluate('document.exitFullscreen()');
+      // What the player chose stays: the switch was last turned on.
+      const values = await storeValues(browser, nativeProgram, scratch);
+      expect(values.fullscreen === 1, `leaving full screen by the browser keeps the choice in the store (it has ${JSON.stringify(values)})`);
+    }
     if (step.turn) {
       await hold(onItsSide);
       await sleep(1000);  // the new layout drawn

@@ -57,6 +57,16 @@ export function nativeWay(nativeProgram, steps, { width, height }, scratch) {
   });
 }
 
+// The page's store as the native program reads it (--print-store): the
+// values the game saved by now, taken from the page's own file.
+export async function storeValues(browser, nativeProgram, scratch) {
+  const stored = await browser.evaluate(
+    "btoa(String.fromCharCode.apply(null, Array.from(FS.readFile('/userdata/progress.db'))))");
+  const storeFile = join(scratch, 'progress.db');
+  writeFileSync(storeFile, Buffer.from(stored, 'base64'));
+  return JSON.parse(run(nativeProgram, ['--print-store', '--store', storeFile]));
+}
+
 export function middle({ rect: [x, y, w, h] }) {
   return { x: x + w / 2, y: y + h / 2 };
 }

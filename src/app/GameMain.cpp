@@ -161,6 +161,10 @@ bool startsFullscreen(const GameOptions& o, const SettingsStore& store) {
   return storedFullscreen(store);
 }
 
+bool fullscreenChosen(const GameOptions& o, const SettingsStore& store) {
+  return o.fullscreen || o.windowGiven || hasStoredFullscreen(store);
+}
+
 // The player's choices stay with the sound output and the window across
 // every scene; the options screen changes them there.
 void applySettings(const GameOptions& o, Engine& engine, SettingsStore& store, AudioDevice& audio) {
@@ -286,6 +290,7 @@ int gameMain(const std::vector<std::string>& args) {
   window.width = o.windowWidth;
   window.height = o.windowHeight;
   window.fullscreen = engine.fullscreen();
+  window.fullscreenChosen = fullscreenChosen(o, *store);
   window.fps = o.fps;
   if (o.frames) window.frames = *o.frames;
   window.iconPath = root + "/icon.png";

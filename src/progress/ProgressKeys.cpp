@@ -169,6 +169,7 @@ void storeVolume(SettingsStore& store, const std::string& key, int volume) {
 }
 
 bool storedFullscreen(const SettingsStore& store) { return store.getInt(kFullscreenKey) == 1; }
+bool hasStoredFullscreen(const SettingsStore& store) { return store.hasKey(kFullscreenKey); }
 
 void storeFullscreen(SettingsStore& store, bool on) {
   store.setInt(kFullscreenKey, on ? 1 : 0);

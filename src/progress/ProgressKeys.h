@@ -120,6 +120,8 @@ int storedVolume(const SettingsStore& store, const std::string& key);
 void storeVolume(SettingsStore& store, const std::string& key, int volume);
 // Only 1 is full screen; a missing key is a window.
 bool storedFullscreen(const SettingsStore& store);
+// Whether the player ever chose between full screen and a window.
+bool hasStoredFullscreen(const SettingsStore& store);
 void storeFullscreen(SettingsStore& store, bool on);
 
 }  // namespace bb

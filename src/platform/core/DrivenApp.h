@@ -29,6 +29,10 @@ class DrivenApp {
   // player made outside it (F11).
   virtual bool fullscreen() const = 0;
   virtual void setFullscreen(bool on) = 0;
+  // The screen went full or back on its own (a browser's Escape, or its
+  // page going full screen at the first tap): the app shows it, but does
+  // not take it for the player's choice to remember.
+  virtual void followFullscreen(bool on) = 0;
   // From now on the app's blocking waits (a pause before a scene change) do
   // not block: the driver takes each one after the frame that asked for it
   // (in milliseconds, 0 for none) and holds the next frames back as long.

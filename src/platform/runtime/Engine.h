@@ -79,6 +79,7 @@ class Engine final : public DrivenApp, public SceneLoader, public Application {
   void blockingWait(int milliseconds) override;
   void setFullscreen(bool on) override;
   bool fullscreen() const override { return _fullscreen; }
+  void followFullscreen(bool on) override { _fullscreen = on; }
   // Told of every change of setFullscreen after it (the game remembers it).
   void onFullscreenChange(std::function<void(bool)> listener) { _fullscreenListener = std::move(listener); }
   void deferWaits() override { _deferWaits = true; }

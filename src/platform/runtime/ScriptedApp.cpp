@@ -151,6 +151,7 @@ bool ScriptedApp::failed() const { return _engine->failed(); }
 uint64_t ScriptedApp::scenesOpened() const { return _engine->scenesOpened(); }
 bool ScriptedApp::fullscreen() const { return _engine->fullscreen(); }
 void ScriptedApp::setFullscreen(bool on) { _engine->setFullscreen(on); }
+void ScriptedApp::followFullscreen(bool on) { _engine->followFullscreen(on); }
 
 void ScriptedApp::deferWaits() { _engine->deferWaits(); }
 

@@ -42,6 +42,7 @@ class ScriptedApp final : public DrivenApp {
   uint64_t scenesOpened() const override;
   bool fullscreen() const override;
   void setFullscreen(bool on) override;
+  void followFullscreen(bool on) override;
   void deferWaits() override;
   int takeDeferredWait() override;
 

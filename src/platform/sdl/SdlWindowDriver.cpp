@@ -16,6 +16,7 @@
 #include "platform/render/FrameRecorder.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/Sprite.h"
+#include "platform/sdl/PageFullscreen.h"
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlImagePrefetch.h"
 #include "platform/sdl/SdlInput.h"
@@ -101,7 +102,11 @@ class WindowLoop {
     renderOptions.title = _options.title;
     renderOptions.width = _options.width;
     renderOptions.height = _options.height;
+#ifndef __EMSCRIPTEN__
+    // A page opens in the browser's window whatever was chosen: only a tap
+    // of the player's may take it full screen.
     renderOptions.fullscreen = _options.fullscreen;
+#endif
     // Drawn at the screen's own pixels, so text stays sharp on a high-DPI
     // screen; SdlInput brings pointer and finger positions to the same grid.
     renderOptions.highDpi = true;
@@ -121,9 +126,16 @@ class WindowLoop {
     size.drawnWidth = drawn.width;
     size.drawnHeight = drawn.height;
     _input = std::make_unique<SdlInput>(size);
+#ifdef __EMSCRIPTEN__
+    // The options show the page as it is; the choice waits for the first tap.
+    startPageFullscreen(_options.fullscreen, _options.fullscreenChosen);
+    _fullscreen = false;
+    _engine.followFullscreen(false);
+#else
     // The window opened as asked; from now on it follows the app's wish.
     _fullscreen = _options.fullscreen;
     _engine.setFullscreen(_fullscreen);
+#endif
     _scenes = _engine.scenesOpened();
     _last = SDL_GetPerformanceCounter();
     return true;
@@ -141,10 +153,18 @@ class WindowLoop {
       _input->handle(event);
     }
     // F11 above, or the game's options in the frame before.
+#ifdef __EMSCRIPTEN__
+    if (_engine.fullscreen() != _fullscreen) askPageFullscreen(_engine.fullscreen());
+    // Also what the browser did on its own (its Escape or Back, the page's
+    // first tap), which the options then show.
+    _fullscreen = pageFullscreen();
+    _engine.followFullscreen(_fullscreen);
+#else
     if (_engine.fullscreen() != _fullscreen) {
       _fullscreen = _engine.fullscreen();
       SDL_SetWindowFullscreen(_backend->window(), _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
+#endif
     const Uint64 now = SDL_GetPerformanceCounter();
     const auto delta = static_cast<float>(static_cast<double>(now - _last) / static_cast<double>(_frequency));
     _last = now;

@@ -11,6 +11,10 @@ struct WindowDriverOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  // False when neither the player nor the command line chose between full
+  // screen and a window: the platform's own default holds (on the desktop
+  // a window; in a browser, full screen at the first tap of a finger).
+  bool fullscreenChosen = true;
   int fps = 60;          // frame cap when vsync is missing or the display is faster
   int64_t frames = -1;   // stop after this many frames (-1: run until the game quits)
   std::string title;     // the window's title
@@ -27,7 +31,9 @@ struct WindowDriverOptions {
 // what is on screen already is not drawn again, so an idle menu does not
 // burn a core. The images a scene opens with decode on worker threads (at
 // start-up while the window opens). The window goes to full screen and back
-// as the app asks; F11 asks the app to toggle it.
+// as the app asks; F11 asks the app to toggle it. In a browser the page's
+// full screen stands in for the window's, and the app follows it when the
+// browser leaves or enters it on its own.
 //
 // Once the loop is over and the window closed, `finish` gets the loop's exit
 // code (1 when the window did not open or a scene failed) and returns the
