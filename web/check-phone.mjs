@@ -11,9 +11,10 @@
 // say what the page is: On after the first tap, then Off and On as it is
 // pressed, the page leaving and entering full screen with it, and Off once
 // the page leaves full screen by itself (as by the browser's Escape), which
-// leaves the player's last choice in the store. The screenshots are left in
-// SCREENSHOT_DIR to look at; upright, the level shows the hint to turn the
-// phone.
+// leaves the player's last choice in the store; after a reload, with full
+// screen so chosen, a mouse's first click must get it. The screenshots are
+// left in SCREENSHOT_DIR to look at; upright, the level shows the hint to
+// turn the phone.
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -158,6 +159,16 @@ try {
       expect(await browser.evaluate('!!document.fullscreenElement'), 'the first tap gets the page full screen');
     }
   }
+
+  // Full screen chosen on the way (the store has 1): after a reload, a first
+  // tap of any kind asks for it, here a mouse's click in the corner.
+  await browser.reload();
+  await browser.until('Module.firstFrameAt !== undefined', 30000, 'the first frame after the reload');
+  expect(!(await browser.evaluate('!!document.fullscreenElement')), 'a reloaded page waits for a tap to go full screen');
+  await browser.click(5, 5);
+  await browser.until('!!document.fullscreenElement', 5000, 'full screen at the first click')
+    .then(() => expect(true, 'with full screen chosen, the first click after a reload gets the page full screen'),
+      (error) => expect(false, error.message));
 } catch (error) {
   expect(false, `the page ran through: ${error.message}`);
 } finally {

@@ -145,6 +145,13 @@ export class Browser {
     await this.page('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
 
+  // A click of the mouse's left button at page pixels.
+  async click(x, y) {
+    for (const type of ['mousePressed', 'mouseReleased']) {
+      await this.page('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
+    }
+  }
+
   async screenshot() {
     const { data } = await this.page('Page.captureScreenshot', { format: 'png' });
     return Buffer.from(data, 'base64');
