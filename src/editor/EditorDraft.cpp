@@ -1,6 +1,8 @@
 #include "editor/EditorDraft.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,44 @@ std::string number(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.9g", value);
   return text;
+}
+
+// Drafts are found by the level file's whole path, whatever folder the
+// editor was started in.
+std::string levelKey(const std::string& levelFile) {
+  if (levelFile.empty()) return {};
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(levelFile, ec);
+  return (ec ? std::filesystem::path(levelFile) : absolute).lexically_normal().string();
+}
+
+// Every byte but letters, digits, '-', '_' and '.' as %XX ('%' too), so two
+// paths never make one name; a path always starts with "%2F", so no path
+// is named as the new level's draft.
+std::string draftNameFor(const std::string& levelFile) {
+  if (levelFile.empty()) return "new-level.json";
+  const std::string key = levelKey(levelFile);
+  std::string name;
+  for (const char ch : key) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
+      name += ch;
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      name += hex;
+    }
+  }
+  // Within what a file name may hold: the path's end, after a hash of it all.
+  constexpr size_t kLongest = 200, kKept = 150;
+  if (name.size() > kLongest) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char ch : key) hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+    char hex[20];
+    std::snprintf(hex, sizeof hex, "%016llx-", static_cast<unsigned long long>(hash));
+    name = hex + name.substr(name.size() - kKept);
+  }
+  return name + ".json";
 }
 
 // Reads the draft's fields, the first mistake in `error`.
@@ -141,56 +181,110 @@ std::optional<EditorDraft> parseDraft(const std::string& text, const std::string
   return draft;
 }
 
-void DraftFile::keep(const EditorDraft& draft) {
-  if (_path.empty() || _written == draft) return;
+DraftFolder::DraftFolder(std::string folder, std::string legacyFile)
+    : _folder(std::move(folder)), _legacyFile(std::move(legacyFile)) {}
+
+std::string DraftFolder::pathFor(const std::string& levelFile) const {
+  return (std::filesystem::path(_folder) / draftNameFor(levelFile)).string();
+}
+
+void DraftFolder::keep(EditorDraft draft) {
+  draft.file = levelKey(draft.file);
+  if (_folder.empty() || _written == draft) return;
   namespace fs = std::filesystem;
-  const fs::path target(_path);
-  const fs::path temporary = _path + ".saving";
+  const std::string path = pathFor(draft.file);
+  const fs::path temporary = path + ".saving";
   std::error_code ec;
   // Said once, not at every brick drawn, until a write works again.
   const auto fail = [&](const std::string& why) {
-    if (!_failing) logProblem(_path + ": the unsaved drawing cannot be kept: " + why);
+    if (!_failing) logProblem(path + ": the unsaved drawing cannot be kept: " + why);
     _failing = true;
     fs::remove(temporary, ec);
   };
-  fs::create_directories(target.parent_path(), ec);
+  fs::create_directories(_folder, ec);
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out << draftText(draft);
     out.close();
     if (!out) return fail("the file cannot be written");
   }
-  fs::rename(temporary, target, ec);
+  fs::rename(temporary, path, ec);
   if (ec) return fail(ec.message());
+  if (_written && _written->file != draft.file) fs::remove(pathFor(_written->file), ec);
   _failing = false;
-  _written = draft;
+  _written = std::move(draft);
 }
 
-void DraftFile::clear() {
-  // Only the draft this run wrote or took back: one of another drawing left
-  // beside a level opened from the command line stays.
-  if (_path.empty() || !_written) return;
+void DraftFolder::clear() {
+  if (_folder.empty() || !_written) return;
   std::error_code ec;
-  std::filesystem::remove(_path, ec);
+  std::filesystem::remove(pathFor(_written->file), ec);
   _written.reset();
 }
 
-std::optional<EditorDraft> DraftFile::take(std::string& error) {
-  error.clear();
+std::optional<EditorDraft> DraftFolder::read(const std::string& path, std::string& error) {
   std::error_code ec;
-  if (_path.empty() || !std::filesystem::is_regular_file(_path, ec)) return std::nullopt;
-  std::ifstream in(_path, std::ios::binary);
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  const std::string label = std::filesystem::path(_path).filename().string();
+  const std::string label = std::filesystem::path(path).filename().string();
   std::optional<EditorDraft> draft = in ? parseDraft(text.str(), label, error) : std::nullopt;
   if (!draft) {
     if (error.empty()) error = label + ": cannot be read";
-    std::filesystem::rename(_path, _path + ".broken", ec);
-    return std::nullopt;
+    std::filesystem::rename(path, path + ".broken", ec);
   }
+  return draft;
+}
+
+void DraftFolder::moveLegacyDraft(std::string& error) {
+  if (_legacyChecked || _legacyFile.empty()) return;
+  _legacyChecked = true;
+  const std::optional<EditorDraft> draft = read(_legacyFile, error);
+  if (!draft) return;
+  namespace fs = std::filesystem;
+  const std::string target = pathFor(draft->file);
+  std::error_code ec;
+  // Only this version writes into the folder: a draft already there is the newer.
+  if (fs::exists(target, ec)) {
+    logProblem(_legacyFile + ": left where it is, " + target + " is a newer draft of the same level");
+    return;
+  }
+  fs::create_directories(_folder, ec);
+  fs::rename(_legacyFile, target, ec);
+  if (ec) logProblem(_legacyFile + ": cannot be moved to " + target + ": " + ec.message());
+}
+
+std::optional<EditorDraft> DraftFolder::take(const std::string& levelFile, std::string& error) {
+  error.clear();
+  if (_folder.empty()) return std::nullopt;
+  moveLegacyDraft(error);
+  if (!error.empty()) return std::nullopt;
+  std::optional<EditorDraft> draft = read(pathFor(levelFile), error);
+  // A long name is shortened with a hash of it: the draft says whose it is.
+  if (!draft || levelKey(draft->file) != levelKey(levelFile)) return std::nullopt;
+  draft->file = levelKey(draft->file);
   _written = draft;
   return draft;
+}
+
+std::optional<EditorDraft> DraftFolder::takeLatest(std::string& error) {
+  error.clear();
+  if (_folder.empty()) return std::nullopt;
+  moveLegacyDraft(error);
+  if (!error.empty()) return std::nullopt;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::optional<std::pair<fs::file_time_type, fs::path>> latest;
+  for (const fs::directory_entry& entry : fs::directory_iterator(_folder, ec)) {
+    if (!entry.is_regular_file(ec) || entry.path().extension() != ".json") continue;
+    const std::pair candidate{entry.last_write_time(ec), entry.path()};
+    if (!latest || candidate > *latest) latest = candidate;
+  }
+  if (!latest) return std::nullopt;
+  std::optional<EditorDraft> draft = read(latest->second.string(), error);
+  if (!draft) return std::nullopt;
+  return take(draft->file, error);
 }
 
 }  // namespace bb

@@ -10,29 +10,31 @@ namespace {
 EditorSession* gCurrent = nullptr;
 
 constexpr const char* kTestPlayFile = "editor-test-play.json";
-constexpr const char* kDraftFile = "editor-draft.json";
 
-std::string draftPathFor(const std::string& levelsFolder) {
+// Beside the levels folder: the drafts' folder, and the single draft of
+// every level earlier versions kept.
+std::string besideLevels(const std::string& levelsFolder, const char* name) {
   if (levelsFolder.empty()) return {};
-  return (std::filesystem::path(levelsFolder).parent_path() / kDraftFile).string();
+  return (std::filesystem::path(levelsFolder).parent_path() / name).string();
 }
 
 }  // namespace
 
 EditorSession::EditorSession(ContentLibrary& content, std::string levelsFolder)
-    : _files(content), _levelsFolder(std::move(levelsFolder)), _draft(draftPathFor(_levelsFolder)) {}
+    : _files(content),
+      _levelsFolder(std::move(levelsFolder)),
+      _drafts(besideLevels(_levelsFolder, "editor-drafts"), besideLevels(_levelsFolder, "editor-draft.json")) {}
 
 void EditorSession::keepDraft() {
   if (unsaved())
-    _draft.keep({_model.level(), _file});
+    _drafts.keep({_model.level(), _file});
   else
-    _draft.clear();
+    _drafts.clear();
 }
 
-EditorSession::PrivateFolder::PrivateFolder() {
-  std::error_code ec;
-  std::string pattern = (std::filesystem::temp_directory_path(ec) / "brickbreaker-XXXXXX").string();
-  if (!ec && ::mkdtemp(pattern.data())) _path = pattern;
+EditorSession::PrivateFolder::PrivateFolder(const std::string& parent, const std::string& prefix) {
+  std::string pattern = (std::filesystem::path(parent) / (prefix + "XXXXXX")).string();
+  if (!parent.empty() && ::mkdtemp(pattern.data())) _path = pattern;
 }
 
 EditorSession::PrivateFolder::~PrivateFolder() {
@@ -69,8 +71,18 @@ std::string EditorSession::savePath() const {
 
 std::string EditorSession::testPlayPath() {
   namespace fs = std::filesystem;
-  if (!_levelsFolder.empty()) return (fs::path(_levelsFolder).parent_path() / kTestPlayFile).string();
-  if (!_testPlayFolder) _testPlayFolder.emplace();
+  if (!_testPlayFolder) {
+    // Among everyone's temporary files, the folder says whose it is.
+    std::error_code ec;
+    if (_levelsFolder.empty()) {
+      const fs::path temporary = fs::temp_directory_path(ec);
+      _testPlayFolder.emplace(ec ? std::string() : temporary.string(), "brickbreaker-test-play-");
+    } else {
+      const fs::path beside = fs::path(_levelsFolder).parent_path();
+      fs::create_directories(beside, ec);
+      _testPlayFolder.emplace(beside.string(), "editor-test-play-");
+    }
+  }
   if (_testPlayFolder->path().empty()) return {};
   return (fs::path(_testPlayFolder->path()) / kTestPlayFile).string();
 }

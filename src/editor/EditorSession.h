@@ -48,17 +48,23 @@ class EditorSession {
   // Where a save goes: the drawing's own file, else a new file in the levels
   // folder named after the level (never over another level's file).
   std::string savePath() const;
-  // The drawing written for a test-play (beside the levels, not among them;
-  // without a levels folder, in a folder of this run's own, removed when
-  // the run ends, so two runs at once never play each other's drawing).
-  // Empty when no such folder can be made.
+  // The drawing written for a test-play, in a folder of this run's own
+  // (beside the levels, not among them; without a levels folder, in the
+  // temporary folder), removed when the run ends, so two runs at once never
+  // play each other's drawing. Empty when no such folder can be made.
   std::string testPlayPath();
 
-  // Keeps the unsaved drawing beside the levels (in memory only when this
-  // run has no levels folder), or lets it go once nothing is unsaved.
+  // Keeps the unsaved drawing as its level's draft (in memory only when this
+  // run has no levels folder), or lets that draft go once nothing is unsaved.
   void keepDraft();
-  // The unsaved drawing of an earlier run, if one was left.
-  std::optional<EditorDraft> takeDraft(std::string& error) { return _draft.take(error); }
+  // The drawing is dropped unsaved: its draft goes.
+  void dropDraft() { _drafts.clear(); }
+  // The unsaved drawing an earlier run left of `levelFile` (of a new level
+  // when empty), or of whichever level was drawn last.
+  std::optional<EditorDraft> takeDraft(const std::string& levelFile, std::string& error) {
+    return _drafts.take(levelFile, error);
+  }
+  std::optional<EditorDraft> takeLatestDraft(std::string& error) { return _drafts.takeLatest(error); }
 
   // The session of this run, for the editor's scene; null when none.
   static EditorSession* current();
@@ -78,11 +84,12 @@ class EditorSession {
   std::string _levelsFolder;
   std::string _file;
   EditorLevel _saved;
-  DraftFile _draft;
+  DraftFolder _drafts;
   // This run's own folder for test-play files, made when first needed.
   class PrivateFolder {
    public:
-    PrivateFolder();
+    // A new folder, `prefix` and six random characters, in `parent`.
+    PrivateFolder(const std::string& parent, const std::string& prefix);
     ~PrivateFolder();
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;

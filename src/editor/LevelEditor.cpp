@@ -86,16 +86,21 @@ void LevelEditor::onStart() {
   if (!ready()) return;
   if (!_session->startFileTried) {
     _session->startFileTried = true;
-    if (!_session->startFile.empty()) {
-      if (std::filesystem::exists(_session->startFile)) {
-        openFile(_session->startFile);
-      } else {
-        // A new level, saved where the command line said.
-        _session->setFile(_session->startFile);
-        say("A new level, to be saved as " + std::filesystem::path(_session->startFile).filename().string());
-      }
+    // A file named on the command line brings back its own draft only;
+    // else the editor opens on whichever drawing was left last.
+    std::string error;
+    const std::string& file = _session->startFile;
+    if (!file.empty() && std::filesystem::exists(file)) {
+      openFile(file);
+    } else if (!file.empty()) {
+      // A new level, saved where the command line said.
+      _session->setFile(file);
+      say("A new level, to be saved as " + std::filesystem::path(file).filename().string());
+      if (restoreDraft(_session->takeDraft(file, error), error))
+        _status = "Your unsaved drawing is back, as you left it";
+    } else if (restoreDraft(_session->takeLatestDraft(error), error)) {
+      _status = "Your unsaved drawing is back, as you left it";
     }
-    restoreDraft();
   }
   if (const auto& back = scene().returnedFrom(); back && !back->failure.empty()) {
     _status = "The level could not be played: " + back->failure.substr(0, back->failure.find('\n'));
@@ -133,26 +138,23 @@ void LevelEditor::onFrame() {
   pointer();
 }
 
-void LevelEditor::restoreDraft() {
-  std::string error;
-  std::optional<EditorDraft> draft = _session->takeDraft(error);
+bool LevelEditor::restoreDraft(std::optional<EditorDraft> draft, const std::string& error) {
   if (!error.empty()) {
     say("The unsaved drawing could not be read and was set aside: " + error);
-    return;
+    return false;
   }
-  // A file named on the command line wins over a drawing of another one;
-  // that draft stays until this drawing changes.
-  if (!draft || (!_session->startFile.empty() && draft->file != _session->startFile)) return;
+  if (!draft) return false;
   // Back as it was left, still unsaved: against its file as saved, or a new level.
   EditorLevel saved;
   if (!draft->file.empty()) {
-    if (std::optional<EditorLevel> onDisk = _session->files().open(draft->file, error)) saved = std::move(*onDisk);
+    std::string unreadable;
+    if (std::optional<EditorLevel> onDisk = _session->files().open(draft->file, unreadable)) saved = std::move(*onDisk);
   }
   _session->model().reset(std::move(saved));
   _session->markSaved();
   _session->model().reset(std::move(draft->level));
   _session->setFile(draft->file);
-  _status = "Your unsaved drawing is back, as you left it";
+  return true;
 }
 
 void LevelEditor::say(std::string message) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/EditorDraft.h"
 #include "editor/EditorFieldView.h"
 #include "editor/EditorKeyboard.h"
 #include "editor/EditorPanels.h"
@@ -94,7 +95,9 @@ class LevelEditor : public Behaviour {
   // One stroke of the pointer at the world point `at`.
   void strokeAt(Vec2 at, bool erasing, bool first);
   void openFile(const std::string& file);
-  void restoreDraft();
+  // Brings back the draft an earlier run left, if any, still unsaved; false
+  // when there was none (a broken one is said on the status line).
+  bool restoreDraft(std::optional<EditorDraft> draft, const std::string& error);
   void changed();
   void refresh();
   void say(std::string message);

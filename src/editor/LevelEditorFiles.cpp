@@ -37,11 +37,16 @@ void LevelEditor::newLevel() {
     return;
   }
   _discardAsked = false;
+  _session->dropDraft();
   _session->model().reset({});
   _session->setFile({});
   _session->markSaved();
   _selected.reset();
+  // A new level left unsaved by an earlier run comes back rather than being
+  // drawn over; New once more starts afresh.
   _status = "A new level";
+  std::string error;
+  if (restoreDraft(_session->takeDraft({}, error), error)) _status = "A new level: your unsaved one is back";
   changed();
 }
 
@@ -85,11 +90,13 @@ void LevelEditor::openFile(const std::string& file) {
     say("Cannot open it: " + error);
     return;
   }
+  _session->dropDraft();
   _session->model().reset(std::move(*level));
   _session->setFile(file);
   _session->markSaved();
   _selected.reset();
   _status = "Opened " + std::filesystem::path(file).filename().string();
+  if (restoreDraft(_session->takeDraft(file, error), error)) _status += ", with your unsaved changes to it";
   changed();
 }
 

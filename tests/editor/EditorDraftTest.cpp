@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "editor/EditorDraft.h"
+#include "support/ScratchFolder.h"
 
 namespace bb::test {
 namespace {
@@ -42,6 +45,60 @@ TEST(EditorDraft, WhatIsNotADraftSaysWhereItWentWrong) {
     EXPECT_FALSE(parseDraft(text, "d.json", error)) << text;
     EXPECT_EQ(error.rfind(message, 0), 0u) << error;
   }
+}
+
+// Each level file has a draft of its own: paths that an unescaped or a
+// shortened name would mix up still get two files, each one a file name
+// the system takes.
+TEST(EditorDraft, NoTwoLevelFilesShareADraft) {
+  const DraftFolder drafts("/drafts", {});
+  const std::string deep = "/" + std::string(240, 'd') + "/";
+  const std::vector<std::string> files{"",
+                                       "/levels/a.json",
+                                       "/levels/A.json",
+                                       "/levels/a b.json",
+                                       "/levels_a.json",
+                                       "/levels%2Fa.json",
+                                       "/levels/new-level.json",
+                                       deep + "a.json",
+                                       deep + "b.json",
+                                       "/x" + deep + "a.json"};
+  std::set<std::string> names;
+  for (const std::string& file : files) {
+    const std::filesystem::path path = drafts.pathFor(file);
+    EXPECT_EQ(path.parent_path(), "/drafts") << file;
+    EXPECT_LE(path.filename().string().size(), 255u) << file;
+    EXPECT_TRUE(names.insert(path.filename().string()).second) << file << " shares " << path;
+  }
+  EXPECT_EQ(drafts.pathFor("/levels/./a.json"), drafts.pathFor("/levels/a.json")) << "one file, one draft";
+}
+
+// A run keeps and lets go of its own drawing's draft only, and a drawing
+// that moves to another file takes its draft along.
+TEST(EditorDraft, ARunTouchesOnlyTheDraftOfItsOwnDrawing) {
+  const ScratchFolder scratch("drafts");
+  DraftFolder earlier(scratch.path("drafts"), {});
+  EditorDraft other;
+  other.file = scratch.path("other.json");
+  other.level.name = "Other";
+  earlier.keep(other);
+
+  DraftFolder now(scratch.path("drafts"), {});
+  std::string error;
+  EXPECT_FALSE(now.take(scratch.path("mine.json"), error));
+  EditorDraft mine;
+  mine.level.name = "Mine";
+  now.keep(mine);
+  mine.file = scratch.path("mine.json");
+  now.keep(mine);
+  EXPECT_FALSE(std::filesystem::exists(now.pathFor({}))) << "saved as mine.json, no new level is left";
+  ASSERT_TRUE(std::filesystem::exists(now.pathFor(mine.file)));
+  now.clear();
+  EXPECT_FALSE(std::filesystem::exists(now.pathFor(mine.file)));
+
+  const std::optional<EditorDraft> back = now.takeLatest(error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(*back, other);
 }
 
 }  // namespace

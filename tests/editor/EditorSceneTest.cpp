@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/GameMain.h"
+#include "editor/EditorDraft.h"
 #include "editor/EditorRun.h"
 
 namespace bb::test {
@@ -26,6 +27,16 @@ std::string readFile(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// The drafts the editor keeps (the level drawn in each, by file name).
+std::vector<std::string> draftsLeft(const EditorRun& editor) {
+  std::vector<std::string> drafts;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(editor.scratch().path("editor-drafts"), ec))
+    if (entry.path().extension() == ".json") drafts.push_back(entry.path().filename().string());
+  std::sort(drafts.begin(), drafts.end());
+  return drafts;
 }
 
 // A small level drawn with clicks, a drag and a touch, a pickup, undo and
@@ -307,18 +318,17 @@ TEST(EditorScene, TheScreensKeysAreReachedByTheFocusRing) {
 // an undo back to what was saved) lets the draft go.
 TEST(EditorScene, AnUnsavedDrawingComesBackUntilItIsSaved) {
   EditorRun editor;
-  const std::string draft = editor.scratch().path("editor-draft.json");
   const std::vector<std::string> drawing = {press(2, kPalette + "Red"), line(3, "click " + EditorRun::at({2, 10}))};
   ASSERT_EQ(editor.run(drawing), 0);
   const std::string drawn = editor.editor()["_levelText"];
-  EXPECT_TRUE(fs::exists(draft)) << "the unsaved drawing is kept at once";
+  EXPECT_EQ(draftsLeft(editor).size(), 1u) << "the unsaved drawing is kept at once";
 
   ASSERT_EQ(editor.run({}), 0);
   EXPECT_EQ(editor.editor()["_levelText"], drawn);
   EXPECT_EQ(editor.editor()["_status"], "Your unsaved drawing is back, as you left it");
   ASSERT_EQ(editor.run({press(2, kSide + "Save")}), 0);
   EXPECT_EQ(editor.editor()["_status"], "Saved as untitled.json");
-  EXPECT_FALSE(fs::exists(draft)) << "a saved level has no draft";
+  EXPECT_TRUE(draftsLeft(editor).empty()) << "a saved level has no draft";
 
   // A change to a saved level comes back meant for its file; once saved,
   // the next open starts afresh, and an undo back to what was saved leaves
@@ -332,7 +342,50 @@ TEST(EditorScene, AnUnsavedDrawingComesBackUntilItIsSaved) {
   EXPECT_EQ(editor.editor()["_status"], "Saved as untitled.json") << "not as a new untitled-2.json";
   ASSERT_EQ(editor.run({line(2, "click " + EditorRun::at({10, 4})), press(4, kPalette + "Undo")}), 0);
   EXPECT_EQ(editor.editor()["_levelText"].get<std::string>().find(" R "), std::string::npos);
-  EXPECT_FALSE(fs::exists(draft));
+  EXPECT_TRUE(draftsLeft(editor).empty());
+}
+
+// Two levels each left with a draft: opening one, from the command line or
+// the Open list, brings back its own and leaves the other's as it was, and
+// saving one lets only its own go.
+TEST(EditorScene, EachLevelKeepsItsOwnDraft) {
+  EditorRun editor;
+  const std::string a = editor.scratch().write("levels/a.json", fixture("drawn.json"));
+  const std::string b = editor.scratch().write("levels/b.json", fixture("drawn.json"));
+  const auto drawIn = [&](const std::string& file, Cell cell) {
+    EXPECT_EQ(editor.run({press(2, kPalette + "Blue"), line(3, "click " + EditorRun::at(cell))}, {"--editor", file}),
+              0);
+    return editor.editor()["_levelText"].get<std::string>();
+  };
+  const std::string drawnInA = drawIn(a, {14, 0});
+  const std::string drawnInB = drawIn(b, {14, 24});
+  ASSERT_EQ(draftsLeft(editor).size(), 2u) << "a change to b keeps a's draft";
+
+  ASSERT_EQ(editor.run({}, {"--editor", a}), 0);
+  EXPECT_EQ(editor.editor()["_levelText"], drawnInA);
+  EXPECT_EQ(editor.editor()["_status"], "Opened a.json, with your unsaved changes to it");
+  ASSERT_EQ(editor.run({press(2, kSide + "Save")}, {"--editor", a}), 0);
+  EXPECT_EQ(draftsLeft(editor).size(), 1u) << "saving a leaves b's draft";
+
+  ASSERT_EQ(editor.run({press(2, kSide + "Open"), press(4, "Editor Canvas/Open Dialog/Panel/Slot 2")}, {"--editor", a}),
+            0);
+  EXPECT_EQ(editor.editor()["_levelText"], drawnInB);
+  EXPECT_EQ(editor.editor()["_status"], "Opened b.json, with your unsaved changes to it");
+}
+
+// The single draft earlier versions kept comes back once, moved in with
+// the others.
+TEST(EditorScene, TheDraftOfAnEarlierVersionComesBack) {
+  EditorRun editor;
+  EditorDraft old;
+  old.level.name = "Half done";
+  old.level.bricks[{3, 3}] = {BrickKind::Red, Motion::Still, 0, Pickup::None};
+  editor.scratch().write("editor-draft.json", draftText(old));
+  ASSERT_EQ(editor.run({}), 0);
+  EXPECT_EQ(editor.editor()["_status"], "Your unsaved drawing is back, as you left it");
+  EXPECT_EQ(editor.uiText(kSide + "Name/Text"), "Half done");
+  EXPECT_FALSE(fs::exists(editor.scratch().path("editor-draft.json")));
+  EXPECT_EQ(draftsLeft(editor), std::vector<std::string>{"new-level.json"});
 }
 
 // A draft that is not one (a half-written file, a hand edit) is said and
@@ -348,25 +401,29 @@ TEST(EditorScene, ABrokenDraftIsSetAsideAndSaidSo) {
   EXPECT_FALSE(fs::exists(editor.scratch().path("editor-draft.json")));
 }
 
-// Without a store nothing is written beside the player's levels, and each
-// run test-plays from a folder of its own, gone when the run ends.
-TEST(EditorScene, ARunWithoutAStoreTestPlaysFromAFolderOfItsOwn) {
-  std::vector<std::string> folders;
-  for (int run = 0; run < 2; ++run) {
+// Each run test-plays from a folder of its own, gone when the run ends: two
+// runs on one store never play each other's drawing, and without a store
+// nothing is written beside the player's levels.
+TEST(EditorScene, EachRunTestPlaysFromAFolderOfItsOwn) {
+  for (const bool store : {true, false}) {
+    SCOPED_TRACE(store ? "with a store" : "without a store");
     EditorRun editor;
-    editor.withoutStore();
-    const std::string playing = editor.scratch().path("playing.json");
-    ASSERT_EQ(editor.run({press(2, kPalette + "Red"), line(3, "click " + EditorRun::at({2, 10})), line(5, "key tap F5"),
-                          line(30, "dump " + playing)}),
-              0);
-    std::ifstream in(playing);
-    const nlohmann::json state = nlohmann::json::parse(in);
-    const fs::path file = state["scene"]["levelVisit"]["levelFile"].get<std::string>();
-    EXPECT_NE(file.parent_path(), fs::temp_directory_path());
-    EXPECT_FALSE(fs::exists(file.parent_path())) << "the run's folder goes with it";
-    folders.push_back(file.parent_path().string());
+    if (!store) editor.withoutStore();
+    std::vector<fs::path> folders;
+    for (int run = 0; run < 2; ++run) {
+      const std::string playing = editor.scratch().path("playing.json");
+      ASSERT_EQ(editor.run({press(2, kPalette + "Red"), line(3, "click " + EditorRun::at({2, 10})),
+                            line(5, "key tap F5"), line(30, "dump " + playing)}),
+                0);
+      std::ifstream in(playing);
+      const nlohmann::json state = nlohmann::json::parse(in);
+      const fs::path file = state["scene"]["levelVisit"]["levelFile"].get<std::string>();
+      EXPECT_EQ(file.parent_path().parent_path(), store ? editor.scratch().dir() : fs::temp_directory_path());
+      EXPECT_FALSE(fs::exists(file.parent_path())) << "the run's folder goes with it";
+      folders.push_back(file.parent_path());
+    }
+    EXPECT_NE(folders[0], folders[1]);
   }
-  EXPECT_NE(folders[0], folders[1]);
 }
 
 // On every shape of screen the whole field is shown, as large as the panels
