@@ -15,7 +15,7 @@ import { join } from 'node:path';
 import { Browser } from './devtools.mjs';
 import { changedShare, colourCount, decodePng } from './png.mjs';
 import { serveFolder } from './serve.mjs';
-import { changed, cometo, giveUpAfter, middle, nativeWay, patience, sameScreen, storeValues } from './way.mjs';
+import { Checklist, changed, cometo, giveUpAfter, middle, nativeWay, patience, sameScreen, storeValues, sleep } from './way.mjs';
 
 const [buildWeb, nativeProgram, shotDir = join(buildWeb || '.', 'screenshots')] = process.argv.slice(2);
 if (!buildWeb || !nativeProgram) {
@@ -37,15 +37,8 @@ const steps = [
   { name: 'paused', tap: 'HUD/Canvas/Pause Popup/Buttons/Play' },
   { name: 'resumed' },
 ];
-const failures = [];
-let checks = 0;
-function expect(ok, what) {
-  ++checks;
-  if (!ok) failures.push(what);
-  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
-}
-
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+const checklist = new Checklist();
+const { expect } = checklist;
 giveUpAfter(5 * 60 * 1000, 'the page check');
 const way = nativeWay(nativeProgram, steps, { width, height }, scratch);
 const { server, url } = await serveFolder(buildWeb);
@@ -90,10 +83,9 @@ try {
 } catch (error) {
   expect(false, `the page ran through: ${error.message}`);
 } finally {
-  if (failures.length) console.log('the page said:\n' + browser.log.join('\n'));
+  if (checklist.failed) console.log('the page said:\n' + browser.log.join('\n'));
   await browser.close();
   server.close();
   rmSync(scratch, { recursive: true, force: true });
 }
-console.log(`web page: ${checks - failures.length} passed, ${failures.length} failed`);
-process.exit(failures.length ? 1 : 0);
+checklist.finish('web page');

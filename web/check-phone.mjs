@@ -21,7 +21,7 @@ import { join } from 'node:path';
 import { Browser } from './devtools.mjs';
 import { changedShare, colourCount, decodePng } from './png.mjs';
 import { serveFolder } from './serve.mjs';
-import { changed, cometo, giveUpAfter, nativeWay, patience, sameScreen, storeValues } from './way.mjs';
+import { Checklist, changed, cometo, giveUpAfter, nativeWay, patience, sameScreen, storeValues, sleep } from './way.mjs';
 
 const [buildWeb, nativeProgram, shotDir = join(buildWeb || '.', 'phone-screenshots')] = process.argv.slice(2);
 if (!buildWeb || !nativeProgram) {
@@ -54,15 +54,8 @@ const steps = [
   { name: 'level', turn: true },
 ];
 
-const failures = [];
-let checks = 0;
-function expect(ok, what) {
-  ++checks;
-  if (!ok) failures.push(what);
-  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
-}
-
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+const checklist = new Checklist();
+const { expect } = checklist;
 giveUpAfter(5 * 60 * 1000, 'the phone check');
 // The native program lays out for the pixels the page's game draws.
 const way = nativeWay(nativeProgram, steps, devicePixels(upright), scratch);
@@ -172,10 +165,9 @@ try {
 } catch (error) {
   expect(false, `the page ran through: ${error.message}`);
 } finally {
-  if (failures.length) console.log('the page said:\n' + browser.log.join('\n'));
+  if (checklist.failed) console.log('the page said:\n' + browser.log.join('\n'));
   await browser.close();
   server.close();
   rmSync(scratch, { recursive: true, force: true });
 }
-console.log(`web page on a phone: ${checks - failures.length} passed, ${failures.length} failed`);
-process.exit(failures.length ? 1 : 0);
+checklist.finish('web page on a phone');

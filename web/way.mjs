@@ -22,6 +22,25 @@ export function giveUpAfter(ms, what) {
   }, ms).unref();
 }
 
+// A check's tally: each point printed as it is made, the failed ones kept
+// for the summary and the exit status.
+export class Checklist {
+  failures = [];
+  count = 0;
+  expect = (ok, what) => {
+    ++this.count;
+    if (!ok) this.failures.push(what);
+    console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
+  };
+  get failed() { return this.failures.length > 0; }
+  finish(title) {
+    console.log(`${title}: ${this.count - this.failures.length} passed, ${this.failures.length} failed`);
+    process.exit(this.failed ? 1 : 0);
+  }
+}
+
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
 // A program's output; a failed run throws with what it said.
 export function run(program, args) {
   const result = spawnSync(program, args, { encoding: 'utf8' });
