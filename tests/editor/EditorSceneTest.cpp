@@ -345,9 +345,9 @@ TEST(EditorScene, AnUnsavedDrawingComesBackUntilItIsSaved) {
   EXPECT_TRUE(draftsLeft(editor).empty());
 }
 
-// Two levels each left with a draft: opening one, from the command line or
-// the Open list, brings back its own and leaves the other's as it was, and
-// saving one lets only its own go.
+// Two levels and a new one each left with a draft: opening one, from the
+// command line or the Open list, brings back its own and leaves the others
+// as they were; saving one, or dropping its changes, lets only its own go.
 TEST(EditorScene, EachLevelKeepsItsOwnDraft) {
   EditorRun editor;
   const std::string a = editor.scratch().write("levels/a.json", fixture("drawn.json"));
@@ -357,20 +357,28 @@ TEST(EditorScene, EachLevelKeepsItsOwnDraft) {
               0);
     return editor.editor()["_levelText"].get<std::string>();
   };
+  ASSERT_EQ(editor.run({press(2, kPalette + "Red"), line(3, "click " + EditorRun::at({5, 5}))}), 0);
+  const std::string drawnNew = editor.editor()["_levelText"];
   const std::string drawnInA = drawIn(a, {14, 0});
   const std::string drawnInB = drawIn(b, {14, 24});
-  ASSERT_EQ(draftsLeft(editor).size(), 2u) << "a change to b keeps a's draft";
+  ASSERT_EQ(draftsLeft(editor).size(), 3u) << "a change to b keeps a's draft and the new level's";
 
   ASSERT_EQ(editor.run({}, {"--editor", a}), 0);
   EXPECT_EQ(editor.editor()["_levelText"], drawnInA);
   EXPECT_EQ(editor.editor()["_status"], "Opened a.json, with your unsaved changes to it");
   ASSERT_EQ(editor.run({press(2, kSide + "Save")}, {"--editor", a}), 0);
-  EXPECT_EQ(draftsLeft(editor).size(), 1u) << "saving a leaves b's draft";
+  EXPECT_EQ(draftsLeft(editor).size(), 2u) << "saving a leaves b's draft";
 
   ASSERT_EQ(editor.run({press(2, kSide + "Open"), press(4, "Editor Canvas/Open Dialog/Panel/Slot 2")}, {"--editor", a}),
             0);
   EXPECT_EQ(editor.editor()["_levelText"], drawnInB);
   EXPECT_EQ(editor.editor()["_status"], "Opened b.json, with your unsaved changes to it");
+
+  // New drops b's changes (on the second press) and finds the new level.
+  ASSERT_EQ(editor.run({press(2, kSide + "New"), press(4, kSide + "New")}, {"--editor", b}), 0);
+  EXPECT_EQ(editor.editor()["_levelText"], drawnNew);
+  EXPECT_EQ(editor.editor()["_status"], "A new level: your unsaved one is back");
+  EXPECT_EQ(draftsLeft(editor), std::vector<std::string>{"new-level.json"});
 }
 
 // The single draft earlier versions kept comes back once, moved in with
