@@ -72,9 +72,17 @@ std::string EditorSession::savePath() const {
 std::string EditorSession::testPlayPath() {
   namespace fs = std::filesystem;
   if (!_testPlayFolder) {
-    // Among everyone's temporary files, the folder says whose it is.
     std::error_code ec;
-    if (_levelsFolder.empty()) {
+    // A browser page never ends cleanly, so a folder beside its store would
+    // stay in the page's saved files for good; the page's own memory is
+    // private to it already.
+#ifdef __EMSCRIPTEN__
+    constexpr bool kBesideTheStore = false;
+#else
+    constexpr bool kBesideTheStore = true;
+#endif
+    if (_levelsFolder.empty() || !kBesideTheStore) {
+      // Among everyone's temporary files, the folder says whose it is.
       const fs::path temporary = fs::temp_directory_path(ec);
       _testPlayFolder.emplace(ec ? std::string() : temporary.string(), "brickbreaker-test-play-");
     } else {
