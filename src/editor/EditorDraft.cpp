@@ -11,6 +11,7 @@
 #include "editor/LevelFileText.h"
 #include "platform/content/JsonReader.h"
 #include "platform/core/Log.h"
+#include "platform/core/PercentEscape.h"
 
 namespace bb {
 namespace {
@@ -36,17 +37,8 @@ std::string levelKey(const std::string& levelFile) {
 std::string draftNameFor(const std::string& levelFile) {
   if (levelFile.empty()) return "new-level.json";
   const std::string key = levelKey(levelFile);
-  std::string name;
-  for (const char ch : key) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
-      name += ch;
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", c);
-      name += hex;
-    }
-  }
+  std::string name =
+      percentEscaped(key, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '.'; });
   // Within what a file name may hold: the path's end, after a hash of it all.
   constexpr size_t kLongest = 200, kKept = 150;
   if (name.size() > kLongest) {

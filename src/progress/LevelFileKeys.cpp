@@ -1,5 +1,6 @@
 #include "progress/LevelFileKeys.h"
 
+#include "platform/core/PercentEscape.h"
 #include "platform/store/SettingsStore.h"
 
 namespace bb {
@@ -8,9 +9,8 @@ namespace {
 
 constexpr char kPrefix[] = "file:";
 constexpr char kSeparator = ':';
-constexpr char kEscape = '%';
 
-bool keptAsIs(unsigned char c) { return c >= 0x20 && c < 0x7F && c != kEscape && c != kSeparator; }
+bool keptAsIs(unsigned char c) { return c >= 0x20 && c < 0x7F && c != '%' && c != kSeparator; }
 
 std::string fileKey(std::string_view fileName, std::string_view suffix) {
   return kPrefix + escapedLevelFileName(fileName) + kSeparator + std::string(suffix);
@@ -18,22 +18,7 @@ std::string fileKey(std::string_view fileName, std::string_view suffix) {
 
 }  // namespace
 
-std::string escapedLevelFileName(std::string_view fileName) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string escaped;
-  escaped.reserve(fileName.size());
-  for (const char ch : fileName) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (keptAsIs(c)) {
-      escaped += ch;
-    } else {
-      escaped += kEscape;
-      escaped += kHex[c >> 4];
-      escaped += kHex[c & 0xF];
-    }
-  }
-  return escaped;
-}
+std::string escapedLevelFileName(std::string_view fileName) { return percentEscaped(fileName, keptAsIs); }
 
 std::string fileFinishTimesKey(std::string_view fileName) { return fileKey(fileName, "finishtimes"); }
 std::string fileHiScoreKey(std::string_view fileName) { return fileKey(fileName, "hiscore"); }
