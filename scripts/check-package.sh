@@ -22,6 +22,12 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 
+# The libraries the program loads itself are not found by dpkg-shlibdeps.
+depends="$(dpkg-deb -f "$package" Depends)"
+for loaded in libsdl2-mixer-2.0-0; do
+  grep -q "$loaded" <<<"$depends" || { echo "the package does not depend on $loaded: $depends" >&2; exit 1; }
+done
+
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 dpkg-deb -x "$package" "$scratch"

@@ -1,14 +1,15 @@
 #include "platform/sdl/SdlMixerAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlMixerLibrary.h"
 #include "platform/sdl/SdlSubsystems.h"
 
 namespace bb {
@@ -20,9 +21,9 @@ constexpr int kChunkSize = 1024;  // samples per mix: about 23 ms of latency
 // a null chunk, so the problem is reported once rather than on every play.
 class MixerClipData : public AudioClipData {
  public:
-  explicit MixerClipData(Mix_Chunk* chunk) : _chunk(chunk) {}
+  MixerClipData(Mix_Chunk* chunk, decltype(&Mix_FreeChunk) free) : _chunk(chunk), _free(free) {}
   ~MixerClipData() override {
-    if (_chunk) Mix_FreeChunk(_chunk);
+    if (_chunk) _free(_chunk);
   }
   MixerClipData(const MixerClipData&) = delete;
   MixerClipData& operator=(const MixerClipData&) = delete;
@@ -30,20 +31,30 @@ class MixerClipData : public AudioClipData {
 
  private:
   Mix_Chunk* _chunk;
+  decltype(&Mix_FreeChunk) _free;
 };
 
-Mix_Chunk* chunkFor(AudioClip& clip) {
+Mix_Chunk* chunkFor(const SdlMixerFunctions& mix, AudioClip& clip) {
   if (auto* data = dynamic_cast<MixerClipData*>(clip.data())) return data->chunk();
-  Mix_Chunk* chunk = Mix_LoadWAV(clip.path().c_str());
+  Mix_Chunk* chunk = mix.loadWav(clip.path().c_str());
   if (!chunk) logProblem("Audio clip '" + clip.name() + "': cannot load " + clip.path() + ": " + Mix_GetError());
-  clip.setData(std::make_unique<MixerClipData>(chunk));
+  clip.setData(std::make_unique<MixerClipData>(chunk, mix.freeChunk));
   return chunk;
+}
+
+bool openMixer(const SdlMixerFunctions& mix) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (mix.openAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  return true;
 }
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-SdlMixerAudioDevice::SdlMixerAudioDevice() = default;
+SdlMixerAudioDevice::SdlMixerAudioDevice(const char* library) : _library(library) {}
 
 bool SdlMixerAudioDevice::ready() {
   if (_opened) return _open;
@@ -56,9 +67,9 @@ bool SdlMixerAudioDevice::ready() {
     return _open;
 #else
     _opener = std::thread([this] {
-      const bool open = openDevice();
+      std::unique_ptr<const SdlMixerFunctions> mixer = openDevice();
       std::lock_guard lock(_lock);
-      finishOpening(open);
+      finishOpening(std::move(mixer));
       SDL_TLSCleanup();  // SDL's per-thread data (its error text) of a thread it did not start
     });
 #endif
@@ -66,20 +77,27 @@ bool SdlMixerAudioDevice::ready() {
   return false;
 }
 
-bool SdlMixerAudioDevice::openDevice() {
+std::unique_ptr<const SdlMixerFunctions> SdlMixerAudioDevice::openDevice() const {
+  std::string error;
+  std::unique_ptr<const SdlMixerFunctions> mixer = loadSdlMixer(_library, error);
+  if (!mixer) {
+    logProblem("Audio: cannot load the sound library (" + error + "); the game runs silently");
+    return nullptr;
+  }
   std::lock_guard starting(sdlSubsystemLock());
-  if (openMixer()) return true;
+  if (openMixer(*mixer)) return mixer;
   logProblem(std::string("Audio: no sound output (") + SDL_GetError() + "); the game runs silently");
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  if (openMixer()) return true;
+  if (openMixer(*mixer)) return mixer;
   logProblem(std::string("Audio: even the silent output failed: ") + SDL_GetError());
-  return false;
+  return nullptr;
 }
 
-void SdlMixerAudioDevice::finishOpening(bool open) {
-  _open = open;
+void SdlMixerAudioDevice::finishOpening(std::unique_ptr<const SdlMixerFunctions> mixer) {
+  _mix = std::move(mixer);
+  _open = _mix != nullptr;
   _opened = true;
-  if (_open) _channels.resize(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)));
+  if (_open) _channels.resize(static_cast<size_t>(_mix->allocateChannels(kInitialChannels)));
   playQueued();
 }
 
@@ -120,18 +138,9 @@ SdlMixerAudioDevice::~SdlMixerAudioDevice() {
   if (_opener.joinable()) _opener.join();
   if (!_open) return;
   stopMusic();
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  _mix->haltChannel(-1);
+  _mix->closeAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-bool SdlMixerAudioDevice::openMixer() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
-  return true;
 }
 
 const char* SdlMixerAudioDevice::driverName() const {
@@ -146,19 +155,19 @@ bool SdlMixerAudioDevice::streaming(const AudioSource& source) const {
 }
 
 int SdlMixerAudioDevice::start(AudioSource& source, AudioClip& clip, float volume, float scale, int loops, bool main) {
-  Mix_Chunk* chunk = chunkFor(clip);
+  Mix_Chunk* chunk = chunkFor(*_mix, clip);
   if (!chunk) return -1;
 
   auto freeChannel = [this] {
     for (size_t i = 0; i < _channels.size(); ++i) {
-      if (!Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
+      if (!_mix->playing(static_cast<int>(i))) return static_cast<int>(i);
     }
     return -1;
   };
   int channel = freeChannel();
   if (channel < 0 && channelCount() < kMaxChannels) {
     const int before = channelCount();
-    _channels.resize(static_cast<size_t>(Mix_AllocateChannels(std::min(before * 2, kMaxChannels))));
+    _channels.resize(static_cast<size_t>(_mix->allocateChannels(std::min(before * 2, kMaxChannels))));
     channel = freeChannel();
   }
   if (channel < 0) return -1;  // every channel busy: this sound is dropped
@@ -166,33 +175,33 @@ int SdlMixerAudioDevice::start(AudioSource& source, AudioClip& clip, float volum
   // The volume is set before the sound starts so no sample plays at the
   // channel's previous volume; while paused it starts silent and paused.
   const AudioKind kind = audioKindOf(clip);
-  Mix_Volume(channel, _paused ? 0 : heard(kind, volume * scale));
-  if (Mix_PlayChannel(channel, chunk, loops) < 0) {
+  _mix->volume(channel, _paused ? 0 : heard(kind, volume * scale));
+  if (_mix->playChannel(channel, chunk, loops) < 0) {
     logProblem("Audio clip '" + clip.name() + "': cannot play: " + Mix_GetError());
     return -1;
   }
   if (_paused) {
-    Mix_Pause(channel);
-    Mix_Volume(channel, heard(kind, volume * scale));
+    _mix->pause(channel);
+    _mix->volume(channel, heard(kind, volume * scale));
   }
   _channels[static_cast<size_t>(channel)] = {&source, main, kind, scale, volume};
   return channel;
 }
 
 bool SdlMixerAudioDevice::stream(AudioSource& source, AudioClip& clip, float volume, bool loop) {
-  if (_music && Mix_PlayingMusic()) return false;  // another source's music has the stream
+  if (_music && _mix->playingMusic()) return false;  // another source's music has the stream
   stopMusic();
-  Mix_Music* music = Mix_LoadMUS(clip.path().c_str());
+  Mix_Music* music = _mix->loadMusic(clip.path().c_str());
   if (!music) return false;  // the chunk path tries, and reports once
   // While the game is paused it starts silent and paused, as channels do.
-  Mix_VolumeMusic(_paused ? 0 : heard(AudioKind::Music, volume));
-  if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
-    Mix_FreeMusic(music);
+  _mix->volumeMusic(_paused ? 0 : heard(AudioKind::Music, volume));
+  if (_mix->playMusic(music, loop ? -1 : 0) != 0) {
+    _mix->freeMusic(music);
     return false;
   }
   if (_paused) {
-    Mix_PauseMusic();
-    Mix_VolumeMusic(heard(AudioKind::Music, volume));
+    _mix->pauseMusic();
+    _mix->volumeMusic(heard(AudioKind::Music, volume));
   }
   _music = music;
   _musicSource = &source;
@@ -202,8 +211,8 @@ bool SdlMixerAudioDevice::stream(AudioSource& source, AudioClip& clip, float vol
 
 void SdlMixerAudioDevice::stopMusic() {
   if (!_music) return;
-  Mix_HaltMusic();
-  Mix_FreeMusic(_music);
+  _mix->haltMusic();
+  _mix->freeMusic(_music);
   _music = nullptr;
   _musicSource = nullptr;
 }
@@ -213,7 +222,7 @@ void SdlMixerAudioDevice::halt(const AudioSource& source, bool mainOnly) {
   for (size_t i = 0; i < _channels.size(); ++i) {
     Channel& c = _channels[i];
     if (c.source != &source || (mainOnly && !c.main)) continue;
-    Mix_HaltChannel(static_cast<int>(i));
+    _mix->haltChannel(static_cast<int>(i));
     c = {};
   }
 }
@@ -273,10 +282,10 @@ int SdlMixerAudioDevice::heard(AudioKind kind, float volume) const {
 
 void SdlMixerAudioDevice::applyVolumes() {
   if (!_open) return;
-  if (_music) Mix_VolumeMusic(heard(AudioKind::Music, _musicVolume));
+  if (_music) _mix->volumeMusic(heard(AudioKind::Music, _musicVolume));
   for (size_t i = 0; i < _channels.size(); ++i) {
     const Channel& c = _channels[i];
-    if (c.source) Mix_Volume(static_cast<int>(i), heard(c.kind, c.volume * c.scale));
+    if (c.source) _mix->volume(static_cast<int>(i), heard(c.kind, c.volume * c.scale));
   }
 }
 
@@ -296,9 +305,9 @@ bool SdlMixerAudioDevice::isPlaying(const AudioSource& source) const {
   for (const Request& r : _queued) {
     if (r.source == &source) return true;
   }
-  if (_musicSource == &source && _music && Mix_PlayingMusic()) return true;
+  if (_musicSource == &source && _music && _mix->playingMusic()) return true;
   for (size_t i = 0; i < _channels.size(); ++i) {
-    if (_channels[i].source == &source && Mix_Playing(static_cast<int>(i))) return true;
+    if (_channels[i].source == &source && _mix->playing(static_cast<int>(i))) return true;
   }
   return false;
 }
@@ -309,11 +318,11 @@ void SdlMixerAudioDevice::setPaused(bool paused) {
   _paused = paused;
   if (!_open) return;
   if (paused) {
-    Mix_Pause(-1);
-    Mix_PauseMusic();
+    _mix->pause(-1);
+    _mix->pauseMusic();
   } else {
-    Mix_Resume(-1);
-    Mix_ResumeMusic();
+    _mix->resume(-1);
+    _mix->resumeMusic();
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -9,6 +10,8 @@
 typedef struct _Mix_Music Mix_Music;
 
 namespace bb {
+
+struct SdlMixerFunctions;
 
 // The sound output of real runs, over SDL_mixer. Each clip's samples are
 // loaded into a chunk on first play and kept with the clip. Voices take
@@ -20,7 +23,9 @@ namespace bb {
 // runs silently rather than failing.
 //
 // Opening the sound output can take a tenth of a second, so it happens on a
-// worker thread, started by the first sound. Sounds asked for meanwhile wait
+// worker thread, started by the first sound; that thread also loads
+// SDL_mixer itself, which the program does not link (when it cannot, the
+// game runs silently, as without a sound card). Sounds asked for meanwhile wait
 // in a queue (and count as playing) and start, in order, once it is open.
 // Every call holds the device's lock, as the worker plays the queue.
 class SdlMixerAudioDevice : public AudioDevice {
@@ -30,7 +35,11 @@ class SdlMixerAudioDevice : public AudioDevice {
   // Main voices of clips longer than this stream; those clips are music.
   static constexpr float kStreamSeconds = kMusicClipSeconds;
 
-  SdlMixerAudioDevice();
+  // SDL_mixer as its package installs it.
+  static constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
+
+  // `library` is the shared library loaded for the mixer.
+  explicit SdlMixerAudioDevice(const char* library = kLibrary);
   ~SdlMixerAudioDevice() override;
   SdlMixerAudioDevice(const SdlMixerAudioDevice&) = delete;
   SdlMixerAudioDevice& operator=(const SdlMixerAudioDevice&) = delete;
@@ -78,11 +87,11 @@ class SdlMixerAudioDevice : public AudioDevice {
   // With the lock held: false (and the request queued) until the output is
   // open; starts the worker on the first call.
   bool ready();
-  // Opens the output (or the silent one); the worker's part, without the lock.
-  bool openDevice();
+  // Loads the mixer and opens the output (or the silent one); the worker's
+  // part, without the lock. Null when nothing would open.
+  std::unique_ptr<const SdlMixerFunctions> openDevice() const;
   // With the lock held: takes the outcome and plays what was queued.
-  void finishOpening(bool open);
-  bool openMixer();
+  void finishOpening(std::unique_ptr<const SdlMixerFunctions> mixer);
   void playQueued();
   void dropQueued(const AudioSource& source, bool mainOnly);
   void playNow(AudioSource& source, AudioClip& clip, float volume, bool loop);
@@ -94,6 +103,8 @@ class SdlMixerAudioDevice : public AudioDevice {
   int heard(AudioKind kind, float volume) const;
   void applyVolumes();
 
+  const char* _library;
+  std::unique_ptr<const SdlMixerFunctions> _mix;  // once open
   mutable std::mutex _lock;
   std::thread _opener;
   std::vector<Request> _queued;

@@ -14,6 +14,7 @@
 namespace bb {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -132,6 +133,26 @@ TEST_F(MixerDevice, FallsBackToSilenceWhenTheDriverCannotOpen) {
   ASSERT_TRUE(device.ensureOpen());
   EXPECT_STREQ(device.driverName(), "dummy");
   EXPECT_THAT(problems, ElementsAre(HasSubstr("runs silently")));
+}
+
+TEST_F(MixerDevice, RunsSilentlyWhenTheMixerLibraryIsMissing) {
+  AudioClip plink = clip("plink", 2);
+  SdlMixerAudioDevice device("libbrickbreaker-no-such-mixer.so.0");
+  AudioSource s;
+  device.play(s, plink, 1, true);  // queued until the worker gives up
+  device.playOneShot(s, plink, 1, 1);
+  EXPECT_FALSE(device.ensureOpen());
+  EXPECT_FALSE(device.isPlaying(s));
+  EXPECT_STREQ(device.driverName(), "");
+  device.play(s, plink, 1, false);
+  device.setVolume(s, 0.5f);
+  device.setMasterVolume(AudioKind::Music, 0.5f);
+  device.setPaused(true);
+  device.stop(s);
+  EXPECT_FALSE(device.isPlaying(s));
+  EXPECT_EQ(plink.data(), nullptr) << "nothing was loaded";
+  EXPECT_THAT(problems,
+              ElementsAre(AllOf(HasSubstr("libbrickbreaker-no-such-mixer.so.0"), HasSubstr("runs silently"))));
 }
 
 TEST_F(MixerDevice, AddsChannelsWhenAllAreBusy) {
