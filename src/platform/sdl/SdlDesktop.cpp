@@ -1,11 +1,11 @@
 #include "platform/sdl/SdlDesktop.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlImageLibrary.h"
 
 namespace bb {
 
@@ -22,9 +22,11 @@ void setWindowIcon(SDL_Window* window, const std::string& pngPath) {
   static_cast<void>(pngPath);
 #else
   if (!window || pngPath.empty()) return;
-  SDL_Surface* icon = IMG_Load(pngPath.c_str());
+  const LoadedSdlImage& library = sdlImage();
+  SDL_Surface* icon = library.functions ? library.functions->load(pngPath.c_str()) : nullptr;
   if (!icon) {
-    logProblem("no window icon: cannot read " + pngPath + ": " + IMG_GetError());
+    const std::string why = library.functions ? IMG_GetError() : "no image library (" + library.error + ")";
+    logProblem("no window icon: cannot read " + pngPath + ": " + why);
     return;
   }
   SDL_SetWindowIcon(window, icon);

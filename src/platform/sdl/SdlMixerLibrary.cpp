@@ -1,8 +1,6 @@
 #include "platform/sdl/SdlMixerLibrary.h"
 
-#ifndef __EMSCRIPTEN__
-#include <dlfcn.h>
-#endif
+#include "platform/sdl/SharedLibrary.h"
 
 namespace bb {
 
@@ -15,29 +13,14 @@ std::unique_ptr<const SdlMixerFunctions> loadSdlMixer(const char*, std::string&)
   return mixer;
 }
 #else
-namespace {
-template <typename Function>
-bool resolve(void* handle, const char* library, const char* name, Function& out, std::string& error) {
-  out = reinterpret_cast<Function>(dlsym(handle, name));
-  if (!out) error = std::string(library) + " has no " + name;
-  return out != nullptr;
-}
-}  // namespace
-
 std::unique_ptr<const SdlMixerFunctions> loadSdlMixer(const char* library, std::string& error) {
-  // Never closed: clips keep the chunks it made, and their functions, until
-  // the program ends.
-  void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* why = dlerror();
-    error = why ? why : std::string("cannot load ") + library;
-    return nullptr;
-  }
+  void* handle = openSharedLibrary(library, error);
+  if (!handle) return nullptr;
   auto mixer = std::make_unique<SdlMixerFunctions>();
-#define BB_SDL_MIXER_RESOLVE(field, function) \
-  if (!resolve(handle, library, #function, mixer->field, error)) return nullptr;
-  BB_SDL_MIXER_FUNCTIONS(BB_SDL_MIXER_RESOLVE)
-#undef BB_SDL_MIXER_RESOLVE
+#define BB_SDL_MIXER_FIND(field, function) \
+  if (!findFunction(handle, library, #function, mixer->field, error)) return nullptr;
+  BB_SDL_MIXER_FUNCTIONS(BB_SDL_MIXER_FIND)
+#undef BB_SDL_MIXER_FIND
   return mixer;
 }
 #endif
