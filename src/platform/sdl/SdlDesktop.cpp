@@ -15,23 +15,26 @@ bool onlyAnInvisibleDisplay() {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
-void setWindowIcon(SDL_Window* window, const std::string& pngPath) {
+DecodedImage readWindowIcon(const std::string& pngPath) {
+  DecodedImage icon;
 #ifdef __EMSCRIPTEN__
   // A page's tab shows the page's own icon.
-  static_cast<void>(window);
   static_cast<void>(pngPath);
 #else
-  if (!window || pngPath.empty()) return;
+  if (pngPath.empty()) return icon;
   const LoadedSdlImage& library = sdlImage();
-  SDL_Surface* icon = library.functions ? library.functions->load(pngPath.c_str()) : nullptr;
-  if (!icon) {
+  icon.pixels.reset(library.functions ? library.functions->load(pngPath.c_str()) : nullptr);
+  if (!icon.pixels) {
     const std::string why = library.functions ? IMG_GetError() : "no image library (" + library.error + ")";
-    logProblem("no window icon: cannot read " + pngPath + ": " + why);
-    return;
+    icon.error = "no window icon: cannot read " + pngPath + ": " + why;
   }
-  SDL_SetWindowIcon(window, icon);
-  SDL_FreeSurface(icon);
 #endif
+  return icon;
+}
+
+void setWindowIcon(SDL_Window* window, const DecodedImage& icon) {
+  if (!icon.error.empty()) logProblem(icon.error);
+  if (window && icon.pixels) SDL_SetWindowIcon(window, icon.pixels.get());
 }
 
 }  // namespace bb

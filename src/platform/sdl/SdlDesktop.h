@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/sdl/SdlImage.h"
+
 struct SDL_Window;
 
 namespace bb {
@@ -14,8 +16,13 @@ inline constexpr char kNoDisplayMessage[] =
 // Call after the video system has started.
 bool onlyAnInvisibleDisplay();
 
-// Gives the window the game's icon (title bar, task switcher) from a PNG;
-// a missing or broken file leaves the system's default and is reported.
-void setWindowIcon(SDL_Window* window, const std::string& pngPath);
+// The game's icon read from a PNG as it is (its pixels untouched), or why
+// it could not be; none for an empty path or in the browser. Logs nothing,
+// so a worker may read it while the window opens.
+DecodedImage readWindowIcon(const std::string& pngPath);
+
+// Gives the window the icon (title bar, task switcher); one that could not
+// be read leaves the system's default and is reported.
+void setWindowIcon(SDL_Window* window, const DecodedImage& icon);
 
 }  // namespace bb

@@ -93,9 +93,11 @@ class WindowLoop {
     _images = std::make_unique<SdlImagePrefetch>();
     _fonts = std::make_unique<FontPrefetch>(SdlTextCache::faces());
     // Done with the app and the images before this thread touches them again.
-    std::future<bool> opening = std::async(kBesideMainThread, [this] {
+    DecodedImage icon;
+    std::future<bool> opening = std::async(kBesideMainThread, [this, &icon] {
       if (_options.openFirstScene && !_options.openFirstScene()) return false;
       scoutImages(_engine, *_images, nullptr, {_options.width, _options.height});
+      icon = readWindowIcon(_options.iconPath);
       return true;
     });
     SdlRenderOptions renderOptions;
@@ -112,8 +114,8 @@ class WindowLoop {
     renderOptions.highDpi = true;
     _backend = SdlRenderBackend::create(renderOptions);
     if (!_backend) return false;
-    setWindowIcon(_backend->window(), _options.iconPath);
     if (!opening.get()) return false;
+    setWindowIcon(_backend->window(), icon);
     _backend->setPrefetch(_images.get());
     _backend->setFontPrefetch(_fonts.get());
     _screen = std::make_unique<FrameRecorder>(*_backend);
