@@ -254,6 +254,7 @@ bool SdlRenderBackend::pixelForPixel(int sourceWidth, int sourceHeight, const SD
 }
 
 void SdlRenderBackend::setFontPrefetch(FontPrefetch* fonts) { _text->setFontPrefetch(fonts); }
+void SdlRenderBackend::adoptText(TextPrefetch& prepared) { _text->adopt(prepared); }
 
 bool SdlRenderBackend::holds(const Sprite& sprite) const { return sprite.textureSlot().backend == _serial; }
 

@@ -14,6 +14,7 @@ namespace bb {
 
 class FontPrefetch;
 class SdlTextCache;
+class TextPrefetch;
 class SdlTextures;
 class SdlLightMap;
 class SdlImagePrefetch;
@@ -51,6 +52,8 @@ class SdlRenderBackend : public RenderBackend {
   // Images are taken from `images` when it decoded them ahead (null: none).
   void setPrefetch(SdlImagePrefetch* images) { _prefetch = images; }
   void setFontPrefetch(FontPrefetch* fonts);
+  // Text rendered ahead (the first frame's) joins the text cache.
+  void adoptText(TextPrefetch& prepared);
   // Whether the sprite's pixels are loaded here (or failed to load).
   bool holds(const Sprite& sprite) const;
 

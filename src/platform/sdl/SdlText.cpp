@@ -44,6 +44,44 @@ bool multiLine(std::string_view text, const TextStyle& style) {
 }
 
 size_t bytesOf(const SdlTextCache::Entry& entry) { return static_cast<size_t>(entry.width) * entry.height * 4; }
+
+// SDL_ttf is started once for the program and stays so: a worker may open
+// fonts (TextPrefetch) while the main thread makes its text cache.
+bool ttfStarted() {
+  static const bool started = TTF_Init() == 0;
+  return started;
+}
+
+TTF_Font* openFont(const std::string& path, int pixelSize, int outline) {
+  TTF_Font* opened = TTF_OpenFont(path.c_str(), pixelSize);
+  if (!opened) return nullptr;
+  TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
+  // A separate font object per outline width: changing the outline of an
+  // open font throws its glyph cache away.
+  if (outline > 0) TTF_SetFontOutline(opened, outline);
+  return opened;
+}
+
+// White glyphs on transparent pixels, wrapped and aligned as the style asks.
+SDL_Surface* rasterise(TTF_Font* f, std::string_view text, const TextStyle& style) {
+  const std::string utf8(text);
+  const SDL_Color white{255, 255, 255, 255};
+  if (!multiLine(text, style)) return TTF_RenderUTF8_Blended(f, utf8.c_str(), white);
+  TTF_SetFontWrappedAlign(f, wrappedAlign(style.align));
+  return TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), white, static_cast<Uint32>(std::max(style.wrapWidth, 0)));
+}
+
+// The size of one line of text, as laid out.
+Vec2 lineSize(TTF_Font* f, std::string_view text) {
+  int w = 0, h = 0;
+  const std::string utf8(text);
+  if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return {};
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+std::tuple<int, int, int> fontKey(FontFace face, int pixelSize, int outline) {
+  return {static_cast<int>(face), pixelSize, outline};
+}
 }  // namespace
 
 std::vector<FontPrefetch::Face> SdlTextCache::faces() {
@@ -60,17 +98,16 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, size_t capacity, uint32_t tex
       _textureFormat(textureFormat),
       _capacity(std::max<size_t>(capacity, 1)),
       _byteBudget(byteBudget) {
-  if (TTF_Init() != 0) logProblem(std::string("text is unavailable: ") + TTF_GetError());
+  if (!ttfStarted()) logProblem(std::string("text is unavailable: ") + TTF_GetError());
 }
 
 SdlTextCache::~SdlTextCache() {
   for (auto& cached : _lru) SDL_DestroyTexture(cached.entry.texture);
   for (auto& [key, font] : _fonts) TTF_CloseFont(font);
-  TTF_Quit();
 }
 
 TTF_Font* SdlTextCache::font(FontFace face, int pixelSize, int outline) {
-  const auto key = std::make_tuple(static_cast<int>(face), pixelSize, outline);
+  const auto key = fontKey(face, pixelSize, outline);
   auto it = _fonts.find(key);
   if (it != _fonts.end()) return it->second;
   auto file = _files.find(static_cast<int>(face));
@@ -84,18 +121,13 @@ TTF_Font* SdlTextCache::font(FontFace face, int pixelSize, int outline) {
     file = _files.emplace(static_cast<int>(face), std::move(*found)).first;
   }
   const FontFile& found = file->second;
-  TTF_Font* opened = found.path.empty() ? nullptr : TTF_OpenFont(found.path.c_str(), pixelSize);
+  TTF_Font* opened = found.path.empty() ? nullptr : openFont(found.path, pixelSize, outline);
   if (!opened) {
     if (!_reportedMissing) {
       logProblem("text is unavailable: " +
                  (found.path.empty() ? found.error : "cannot open font " + found.path + ": " + TTF_GetError()));
     }
     _reportedMissing = true;
-  } else {
-    TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
-    // A separate font object per outline width: changing the outline of an
-    // open font throws its glyph cache away.
-    if (outline > 0) TTF_SetFontOutline(opened, outline);
   }
   _fonts.emplace(key, opened);
   return opened;
@@ -128,23 +160,17 @@ const SdlTextCache::Entry* SdlTextCache::get(std::string_view text, const TextSt
 
   TTF_Font* f = font(style.face, style.pixelSize, outline ? style.outlinePixels : 0);
   if (!f) return nullptr;
-  const std::string utf8(text);
-  const SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surface = nullptr;
-  if (multiLine(text, style)) {
-    TTF_SetFontWrappedAlign(f, wrappedAlign(style.align));
-    surface = TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), white, static_cast<Uint32>(std::max(style.wrapWidth, 0)));
-  } else {
-    surface = TTF_RenderUTF8_Blended(f, utf8.c_str(), white);
-  }
+  SurfacePtr surface(rasterise(f, text, style));
   if (!surface) return nullptr;
   ++_renders;
+  return insert(key, surface.get());
+}
+
+const SdlTextCache::Entry* SdlTextCache::insert(const std::string& key, SDL_Surface* surface) {
   // Text is drawn at its own size on whole pixels: nearest samples it alike, for less.
   SDL_Texture* texture = makeTexture(_renderer, surface, _textureFormat, /*smooth=*/false);
-  Entry entry{texture, surface->w, surface->h};
-  SDL_FreeSurface(surface);
   if (!texture) return nullptr;
-
+  const Entry entry{texture, surface->w, surface->h};
   _lru.push_front(Cached{key, entry});
   _entries.emplace(key, _lru.begin());
   _bytes += bytesOf(entry);
@@ -166,11 +192,55 @@ Vec2 SdlTextCache::measure(std::string_view text, const TextStyle& style) {
     return entry ? Vec2{static_cast<float>(entry->width), static_cast<float>(entry->height)} : Vec2{};
   }
   TTF_Font* f = font(style.face, style.pixelSize, 0);
-  if (!f) return {};
-  int w = 0, h = 0;
-  const std::string utf8(text);
-  if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return {};
-  return {static_cast<float>(w), static_cast<float>(h)};
+  return f ? lineSize(f, text) : Vec2{};
+}
+
+void SdlTextCache::adopt(TextPrefetch& prepared) {
+  for (auto& [key, opened] : prepared._fonts) {
+    if (!_fonts.emplace(key, opened).second) TTF_CloseFont(opened);
+  }
+  prepared._fonts.clear();
+  for (auto& [key, surface] : prepared._rendered) {
+    if (!_entries.contains(key)) insert(key, surface.get());
+  }
+  prepared._rendered.clear();
+}
+
+TextPrefetch::TextPrefetch(FontPrefetch& files) : _files(files), _started(ttfStarted()) {}
+
+TextPrefetch::~TextPrefetch() {
+  for (auto& [key, opened] : _fonts) TTF_CloseFont(opened);
+}
+
+TTF_Font* TextPrefetch::font(FontFace face, int pixelSize, int outline) {
+  if (!_started) return nullptr;
+  const auto key = fontKey(face, pixelSize, outline);
+  if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+  const FaceName name = nameOf(face);
+  const std::optional<FontFile> file = _files.find(name.family, name.bold);
+  TTF_Font* opened = file && !file->path.empty() ? openFont(file->path, pixelSize, outline) : nullptr;
+  if (opened) _fonts.emplace(key, opened);  // a font that would not open is left to the cache to report
+  return opened;
+}
+
+const SDL_Surface* TextPrefetch::render(std::string_view text, const TextStyle& style, bool outline) {
+  if (text.empty() || style.pixelSize <= 0) return nullptr;
+  std::string key = SdlTextCache::keyOf(text, style, outline);
+  if (auto it = _rendered.find(key); it != _rendered.end()) return it->second.get();
+  TTF_Font* f = font(style.face, style.pixelSize, outline ? style.outlinePixels : 0);
+  SurfacePtr surface(f ? rasterise(f, text, style) : nullptr);
+  if (!surface) return nullptr;
+  return _rendered.emplace(std::move(key), std::move(surface)).first->second.get();
+}
+
+Vec2 TextPrefetch::measure(std::string_view text, const TextStyle& style) {
+  if (text.empty() || style.pixelSize <= 0) return {};
+  if (multiLine(text, style)) {
+    const SDL_Surface* surface = render(text, style, false);
+    return surface ? Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)} : Vec2{};
+  }
+  TTF_Font* f = font(style.face, style.pixelSize, 0);
+  return f ? lineSize(f, text) : Vec2{};
 }
 
 }  // namespace bb

@@ -10,12 +10,16 @@
 
 #include "platform/render/RenderTypes.h"
 #include "platform/sdl/FontFiles.h"
+#include "platform/sdl/SdlImage.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace bb {
+
+class TextPrefetch;
 
 // Text rendered with SDL_ttf into textures, kept in a least-recently-used
 // cache: a score drawn every frame is rasterised once. Glyphs are rendered
@@ -49,6 +53,9 @@ class SdlTextCache {
   // takes its files from there.
   static std::vector<FontPrefetch::Face> faces();
   void setFontPrefetch(FontPrefetch* fonts) { _prefetch = fonts; }
+  // Takes over the fonts and the rendered text of a prefetch, which is left
+  // empty; text cached already keeps its texture.
+  void adopt(TextPrefetch& prepared);
 
   size_t size() const { return _entries.size(); }
   size_t capacity() const { return _capacity; }
@@ -60,7 +67,10 @@ class SdlTextCache {
     std::string key;
     Entry entry;
   };
+  friend class TextPrefetch;
   TTF_Font* font(FontFace face, int pixelSize, int outline);
+  // Makes the texture of rendered text and caches it as `key`.
+  const Entry* insert(const std::string& key, SDL_Surface* surface);
   static std::string keyOf(std::string_view text, const TextStyle& style, bool outline);
 
   SDL_Renderer* _renderer;
@@ -76,6 +86,37 @@ class SdlTextCache {
   std::unique_ptr<FontFinder> _fontFinder;  // made on the first lookup not prefetched
   std::map<int, FontFile> _files;           // by face, looked up once
   bool _reportedMissing = false;
+};
+
+// Text rendered before there is a renderer to hold it: the first frame's
+// text, on the worker that opens the first scene while the window opens. It
+// measures and renders as the cache does, with fonts of its own, and the
+// cache then takes both over (SdlTextCache::adopt). One thread at a time
+// uses it. It logs nothing: what fails here is left to the cache, which
+// tries again and reports it.
+class TextPrefetch {
+ public:
+  // The font files come from `files`.
+  explicit TextPrefetch(FontPrefetch& files);
+  ~TextPrefetch();
+  TextPrefetch(const TextPrefetch&) = delete;
+  TextPrefetch& operator=(const TextPrefetch&) = delete;
+
+  // As SdlTextCache::measure.
+  Vec2 measure(std::string_view text, const TextStyle& style);
+  // Renders `text` in this style (its outline ring when `outline`), once;
+  // null for empty text or a font that would not open.
+  const SDL_Surface* render(std::string_view text, const TextStyle& style, bool outline);
+  size_t rendered() const { return _rendered.size(); }
+
+ private:
+  friend class SdlTextCache;
+  TTF_Font* font(FontFace face, int pixelSize, int outline);
+
+  FontPrefetch& _files;
+  bool _started;
+  std::map<std::tuple<int, int, int>, TTF_Font*> _fonts;  // as SdlTextCache's
+  std::map<std::string, SurfacePtr> _rendered;            // by the cache's key
 };
 
 }  // namespace bb

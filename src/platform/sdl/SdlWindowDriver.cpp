@@ -29,24 +29,38 @@ namespace {
 
 // Draws nothing: asks for the pixels of every image the frame would show
 // that the backend does not hold yet, so they decode on the prefetch
-// workers while the main thread gets on with something else.
-class ImageScout final : public NullRenderBackend {
+// workers while the main thread gets on with something else. Text is
+// measured as the frame's own drawing will measure it (sizes that fit a box
+// are worked out from it, and kept): by the backend, or before there is one
+// by a text prefetch, which also renders the text the frame shows.
+class FrameScout final : public NullRenderBackend {
  public:
-  ImageScout(SdlImagePrefetch& images, const SdlRenderBackend* backend, Screen size)
-      : NullRenderBackend(size), _images(images), _backend(backend) {}
+  FrameScout(SdlImagePrefetch& images, SdlRenderBackend* backend, TextPrefetch* text, Screen size)
+      : NullRenderBackend(size), _images(images), _backend(backend), _text(text) {}
 
   TextureId texture(const Sprite& sprite) override {
     if (!_backend || !_backend->holds(sprite)) _images.request(sprite.path());
     return 1;
   }
+  Vec2 measureText(std::string_view text, const TextStyle& style) override {
+    if (_text) return _text->measure(text, style);
+    return _backend ? _backend->measureText(text, style) : NullRenderBackend::measureText(text, style);
+  }
+  void drawText(std::string_view text, const TextStyle& style, Rect) override {
+    if (!_text) return;
+    _text->render(text, style, false);
+    if (style.outlinePixels > 0) _text->render(text, style, true);
+  }
 
  private:
   SdlImagePrefetch& _images;
-  const SdlRenderBackend* _backend;
+  SdlRenderBackend* _backend;
+  TextPrefetch* _text;
 };
 
-void scoutImages(DrivenApp& engine, SdlImagePrefetch& images, const SdlRenderBackend* backend, Screen size) {
-  ImageScout scout(images, backend, size);
+void scoutFrame(DrivenApp& engine, SdlImagePrefetch& images, SdlRenderBackend* backend, TextPrefetch* text,
+                Screen size) {
+  FrameScout scout(images, backend, text, size);
   engine.draw(scout);
 }
 
@@ -87,16 +101,18 @@ class WindowLoop {
       return false;
     }
     // While the window and GL come up, which takes a tenth of a second, the
-    // first scene opens, its images decode and the font files are found, on
-    // workers. They start only now: what SDL's start-up does to the process
+    // first scene opens, its images decode, the font files are found and
+    // the text of its first frame is rendered, on workers. They start only now: what SDL's start-up does to the process
     // (it may fork a helper) must not find other threads holding locks.
     _images = std::make_unique<SdlImagePrefetch>();
     _fonts = std::make_unique<FontPrefetch>(SdlTextCache::faces());
-    // Done with the app and the images before this thread touches them again.
+    // Done with the app, the images and the text before this thread touches
+    // them again.
     DecodedImage icon;
-    std::future<bool> opening = std::async(kBesideMainThread, [this, &icon] {
+    TextPrefetch text(*_fonts);
+    std::future<bool> opening = std::async(kBesideMainThread, [this, &icon, &text] {
       if (_options.openFirstScene && !_options.openFirstScene()) return false;
-      scoutImages(_engine, *_images, nullptr, {_options.width, _options.height});
+      scoutFrame(_engine, *_images, nullptr, &text, {_options.width, _options.height});
       icon = readWindowIcon(_options.iconPath);
       return true;
     });
@@ -118,6 +134,7 @@ class WindowLoop {
     setWindowIcon(_backend->window(), icon);
     _backend->setPrefetch(_images.get());
     _backend->setFontPrefetch(_fonts.get());
+    _backend->adoptText(text);
     _screen = std::make_unique<FrameRecorder>(*_backend);
     // Its clipped, scaled copies sample differently from whole ones.
     _screen->setWholeFrames(_backend->driverName() == "software");
@@ -183,7 +200,7 @@ class WindowLoop {
     _scouted = _engine.scenesOpened() != _scenes;
     if (_scouted) {
       _scenes = _engine.scenesOpened();
-      scoutImages(_engine, *_images, _backend.get(), _backend->outputSize());
+      scoutFrame(_engine, *_images, _backend.get(), nullptr, _backend->outputSize());
     }
     ++_frame;
     return true;

@@ -393,6 +393,54 @@ TEST_P(SdlSceneTest, TextIsRasterisedOnceAndTheLeastRecentlyUsedGoesFirst) {
   EXPECT_EQ(cache.get("", style, false), nullptr);
 }
 
+TEST_P(SdlSceneTest, TextRenderedAheadJoinsTheCacheAsIfRenderedThere) {
+  FontPrefetch files(SdlTextCache::faces());
+  TextPrefetch prepared(files);
+  SdlTextCache cache(backend->renderer(), 8, preferredTextureFormat(backend->renderer()));
+  SdlTextCache onTheSpot(backend->renderer(), 8, preferredTextureFormat(backend->renderer()));
+  TextStyle line, wrapped, outlined;
+  wrapped.wrapWidth = 60;
+  wrapped.align = TextAlign::Center;
+  outlined.face = FontFace::SansBold;
+  outlined.outlinePixels = 2;
+  struct Case {
+    const char* text;
+    TextStyle style;
+    bool outline;
+  };
+  const Case cases[] = {{"Ready", line, false}, {"Get ready now", wrapped, false}, {"3", outlined, true}};
+  for (const Case& c : cases) {
+    const Vec2 size = prepared.measure(c.text, c.style);
+    EXPECT_EQ(size.x, onTheSpot.measure(c.text, c.style).x) << c.text;
+    EXPECT_EQ(size.y, onTheSpot.measure(c.text, c.style).y) << c.text;
+    EXPECT_NE(prepared.render(c.text, c.style, c.outline), nullptr) << c.text;
+  }
+  EXPECT_EQ(prepared.render("", line, false), nullptr);
+  const auto* cachedAlready = cache.get("Ready", line, false);
+  ASSERT_NE(cachedAlready, nullptr);
+  const SDL_Texture* before = cachedAlready->texture;
+  const uint64_t renders = cache.renders();
+
+  cache.adopt(prepared);
+  EXPECT_EQ(prepared.rendered(), 0u);
+  for (const Case& c : cases) {
+    const auto* got = cache.get(c.text, c.style, c.outline);
+    const auto* want = onTheSpot.get(c.text, c.style, c.outline);
+    ASSERT_NE(got, nullptr) << c.text;
+    EXPECT_EQ(got->width, want->width) << c.text;
+    EXPECT_EQ(got->height, want->height) << c.text;
+  }
+  EXPECT_EQ(cache.renders(), renders) << "nothing was rendered again";
+  EXPECT_EQ(cache.get("Ready", line, false)->texture, before) << "what was cached stays";
+  EXPECT_NE(cache.get("Ready", outlined, false), nullptr) << "an adopted font opens more text";
+
+  // Without its font files nothing renders ahead; the cache reports it later.
+  FontPrefetch none({});
+  TextPrefetch unready(none);
+  EXPECT_EQ(unready.render("Ready", line, false), nullptr);
+  EXPECT_EQ(unready.measure("Ready", line).x, 0);
+}
+
 TEST_P(SdlSceneTest, TextPixelsStayWithinTheCachesBytes) {
   // Monospaced lines of one length take the same bytes each.
   TextStyle style;
