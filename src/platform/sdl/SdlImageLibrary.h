@@ -17,6 +17,7 @@ namespace bb {
   X(savePngRw, IMG_SavePNG_RW)
 
 struct SdlImageFunctions {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): `field` names a member
 #define BB_SDL_IMAGE_FIELD(field, function) decltype(&::function) field = nullptr;
   BB_SDL_IMAGE_FUNCTIONS(BB_SDL_IMAGE_FIELD)
 #undef BB_SDL_IMAGE_FIELD

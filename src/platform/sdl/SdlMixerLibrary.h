@@ -34,6 +34,7 @@ namespace bb {
   X(haltMusic, Mix_HaltMusic)
 
 struct SdlMixerFunctions {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): `field` names a member
 #define BB_SDL_MIXER_FIELD(field, function) decltype(&::function) field = nullptr;
   BB_SDL_MIXER_FUNCTIONS(BB_SDL_MIXER_FIELD)
 #undef BB_SDL_MIXER_FIELD
