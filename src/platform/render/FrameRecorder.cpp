@@ -20,6 +20,9 @@ static_assert(sizeof(Vertex) == 4 * sizeof(float) + 4);
 
 // A redraw of more than this share of the screen is done whole.
 constexpr float kMostDamage = 0.6f;
+// A backdrop the same for this many frames in a row is worth a whole frame
+// to keep: a still level's background, not one panning past.
+constexpr int kSettledBackdrop = 30;
 
 bool overlaps(Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
 
@@ -138,7 +141,9 @@ void FrameRecorder::present() {
   }
   std::vector<RecordedCommand> commands;
   std::vector<DamagePiece> pieces;
+  std::optional<CommandRange> backdrop;
   bool drawn = false;
+  const bool backdrops = !_wholeFrames && !_backdropFailed && _replayed == 0 && _target.canKeepBackdrop();
   // Only a target that keeps its frame can take a part of one.
   if (comparable && _target.beginKeptFrame()) {
     commands = listCommands(_frame, screen, _target);
@@ -154,13 +159,30 @@ void FrameRecorder::present() {
       _frame.clear();
       return;
     }
-    if (!_wholeFrames && damage.share() <= kMostDamage) {
-      replayDamaged(commands, pieces, damage.rects());
+    if (backdrops) backdrop = findBackdrop(_frame, commands);
+    const bool kept = backdrop && settleBackdrop(commands, *backdrop);
+    // A backdrop that settled is kept at the cost of one whole frame.
+    const bool keep = backdrop && !kept && _settledFrames >= kSettledBackdrop;
+    if (!keep && !_wholeFrames && damage.share() <= kMostDamage) {
+      replayDamaged(commands, pieces, damage.rects(), kept ? backdrop : std::nullopt);
       ++_partial;
       drawn = true;
     }
+  } else if (backdrops) {
+    // Listed now, they serve the next frame's comparison too.
+    commands = listCommands(_frame, screen, _target);
+    pieces = listPieces(_frame, commands);
+    backdrop = findBackdrop(_frame, commands);
+    if (backdrop) settleBackdrop(commands, *backdrop);
   }
-  if (!drawn) replay();
+  if (!drawn) {
+    // A whole frame keeps a backdrop that stayed the same since the last.
+    if (backdrop && _settledFrames >= 2 && _settling != _backdrop) {
+      replayKeepingBackdrop(commands, *backdrop);
+    } else {
+      replay();
+    }
+  }
   _target.present();
   _shown.swap(_frame);
   _shownCommands = std::move(commands);  // listed when next needed if empty
@@ -170,6 +192,31 @@ void FrameRecorder::present() {
   ++_drawn;
   _frame.clear();
   _replayed = 0;
+}
+
+bool FrameRecorder::settleBackdrop(const std::vector<RecordedCommand>& commands, CommandRange backdrop) {
+  const auto first = _frame.begin() + static_cast<ptrdiff_t>(commands[backdrop.first].begin);
+  const auto end = _frame.begin() + static_cast<ptrdiff_t>(commands[backdrop.end - 1].end);
+  if (std::equal(first, end, _settling.begin(), _settling.end())) {
+    ++_settledFrames;
+  } else {
+    _settling.assign(first, end);
+    _settledFrames = 1;
+  }
+  return _settling == _backdrop;
+}
+
+void FrameRecorder::replayKeepingBackdrop(const std::vector<RecordedCommand>& commands, CommandRange backdrop) {
+  const size_t end = commands[backdrop.end - 1].end;
+  play(0, end);
+  if (_target.keepBackdrop()) {
+    _backdrop = _settling;
+  } else {
+    _backdrop.clear();
+    _backdropFailed = true;
+  }
+  play(end, _frame.size());
+  _replayed = _frame.size();
 }
 
 // Under a veil that has not changed, the picture beneath stays as it was
@@ -196,7 +243,7 @@ void FrameRecorder::keepBeneathVeil(std::vector<RecordedCommand>& commands, Scre
 // drawn into several rectangles in a row costs the renderer one change of
 // texture and blend instead of one per rectangle.
 void FrameRecorder::replayDamaged(const std::vector<RecordedCommand>& commands, const std::vector<DamagePiece>& pieces,
-                                  const std::vector<Rect>& rects) {
+                                  const std::vector<Rect>& rects, std::optional<CommandRange> backdrop) {
   // Each batch's triangles are its run of pieces, in order.
   std::vector<size_t> firstPiece(commands.size() + 1, pieces.size());
   for (size_t p = pieces.size(); p-- > 0;) firstPiece[pieces[p].command] = p;
@@ -215,9 +262,18 @@ void FrameRecorder::replayDamaged(const std::vector<RecordedCommand>& commands, 
         CommandReader in(_frame, c.begin + sizeof(DrawOp), c.end);
         const Color clear = in.get<Color>();
         _target.beginKeptFrame();
+        bool fromBackdrop = backdrop && backdrop->first == i;
         for (const Rect& rect : rects) {
           _target.setClipRect(rect);
+          if (fromBackdrop && _target.drawBackdrop(rect)) continue;
+          // Lost (a part already copied is what the backdrop draws anyway).
+          if (fromBackdrop) _backdrop.clear();
+          fromBackdrop = false;
           _target.fillRect(rect, {clear.r, clear.g, clear.b, 1}, BlendMode::None);
+        }
+        if (fromBackdrop) {
+          ++_fromBackdrop;
+          i = backdrop->end - 1;
         }
         continue;
       }

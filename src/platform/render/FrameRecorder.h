@@ -16,6 +16,10 @@ namespace bb {
 // Where the target keeps its last frame, only the parts that changed are
 // drawn again (clipped to them, over the kept picture); a redraw of most of
 // the screen, a new size or a lost picture draws everything.
+// Where the target can keep a picture of the frame's opaque backdrop (a
+// full-screen background, drawn scaled and filtered, is a redrawn part's
+// dearest layer), one that stayed the same for a while is kept, and changed
+// parts start from a copy of it.
 // Frames are compared by their drawing commands, so the target must never
 // give a texture id to other pixels than it first named (SdlTextures does
 // not reuse ids). Queries (sizes, textures, text measures) go straight to
@@ -26,11 +30,16 @@ class FrameRecorder final : public RenderBackend {
 
   // The next present() draws even an unchanged frame: the window was
   // uncovered or resized, or the target lost what it showed.
-  void invalidate() { _stale = true; }
+  void invalidate() {
+    _stale = true;
+    _backdrop.clear();
+  }
   uint64_t drawnFrames() const { return _drawn; }
   uint64_t skippedFrames() const { return _skipped; }
   // Drawn frames that redrew only their changed parts.
   uint64_t partialFrames() const { return _partial; }
+  // Of those, the frames whose parts started from the kept backdrop.
+  uint64_t backdropFrames() const { return _fromBackdrop; }
   // Every frame that changed is drawn whole (for a target whose clipped
   // drawing is not the same as the same part of a whole frame).
   void setWholeFrames(bool whole) { _wholeFrames = whole; }
@@ -78,8 +87,14 @@ class FrameRecorder final : public RenderBackend {
   void replay();
   void play(size_t from, size_t to);
   void keepBeneathVeil(std::vector<RecordedCommand>& commands, Screen screen);
+  // `backdrop`: the frame's, when the target keeps it.
   void replayDamaged(const std::vector<RecordedCommand>& commands, const std::vector<DamagePiece>& pieces,
-                     const std::vector<Rect>& rects);
+                     const std::vector<Rect>& rects, std::optional<CommandRange> backdrop);
+  // Draws the frame whole, and has the target keep its backdrop on the way.
+  void replayKeepingBackdrop(const std::vector<RecordedCommand>& commands, CommandRange backdrop);
+  // Notes this frame's backdrop: how long it stayed the same, and whether
+  // the target keeps it.
+  bool settleBackdrop(const std::vector<RecordedCommand>& commands, CommandRange backdrop);
   // Reads a batch's vertices and indices into the scratch arrays.
   std::pair<TextureId, BlendMode> readGeometry(CommandReader& in);
   // The indices (from those read last) of the batch's triangles that reach
@@ -98,6 +113,11 @@ class FrameRecorder final : public RenderBackend {
   uint64_t _skipped = 0;
   uint64_t _partial = 0;
   bool _wholeFrames = false;
+  std::vector<std::byte> _backdrop;  // the commands of the backdrop the target keeps
+  std::vector<std::byte> _settling;  // those of the latest frame's
+  int _settledFrames = 0;            // frames in a row with that one
+  bool _backdropFailed = false;      // the target could not keep one: not tried again
+  uint64_t _fromBackdrop = 0;
   std::vector<Vertex> _vertices;  // replay scratch, aligned for the target
   std::vector<int> _indices;
   std::vector<int> _keptIndices;

@@ -238,6 +238,32 @@ bool sameCommand(const std::vector<std::byte>& a, const RecordedCommand& ca, con
          std::memcmp(a.data() + ca.begin, b.data() + cb.begin, ca.end - ca.begin) == 0;
 }
 
+std::optional<CommandRange> findBackdrop(const std::vector<std::byte>& frame,
+                                         const std::vector<RecordedCommand>& commands) {
+  const auto clear = std::find_if(commands.begin(), commands.end(),
+                                  [](const RecordedCommand& c) { return c.op == DrawOp::BeginFrame; });
+  if (clear == commands.end()) return std::nullopt;
+  const auto first = static_cast<size_t>(clear - commands.begin());
+  size_t end = first + 1;
+  for (; end < commands.size(); ++end) {
+    const RecordedCommand& c = commands[end];
+    if (c.clip) break;
+    CommandReader in(frame, c.begin + sizeof(DrawOp), c.end);
+    BlendMode blend = BlendMode::Alpha;
+    if (c.op == DrawOp::Geometry) {
+      in.get<TextureId>();
+      blend = in.blend();
+    } else if (c.op == DrawOp::Fill) {
+      in.get<Rect>();
+      in.get<Color>();
+      blend = in.blend();
+    }
+    if ((c.op != DrawOp::Geometry && c.op != DrawOp::Fill) || blend != BlendMode::None) break;
+  }
+  if (end == first + 1) return std::nullopt;
+  return CommandRange{first, end};
+}
+
 std::optional<size_t> findVeil(const std::vector<std::byte>& frame, const std::vector<RecordedCommand>& commands,
                                Screen screen) {
   auto covers = [&](Rect r) {

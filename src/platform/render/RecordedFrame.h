@@ -92,6 +92,16 @@ bool samePiece(const std::vector<std::byte>& a, const std::vector<RecordedComman
 bool sameCommand(const std::vector<std::byte>& a, const RecordedCommand& ca, const std::vector<std::byte>& b,
                  const RecordedCommand& cb);
 
+// The frame's opaque backdrop: its first clear and the unblended draws that
+// follow it under no clip, as commands [first, end); nullopt when no such
+// draw follows the clear. Nothing of what was beneath shows through it, so
+// a kept picture of it stands for all of it.
+struct CommandRange {
+  size_t first, end;
+};
+std::optional<CommandRange> findBackdrop(const std::vector<std::byte>& frame,
+                                         const std::vector<RecordedCommand>& commands);
+
 // A plain colour over the whole screen that lets what is beneath show
 // through (a pause dim): where it is, or nullopt.
 std::optional<size_t> findVeil(const std::vector<std::byte>& frame, const std::vector<RecordedCommand>& commands,

@@ -48,6 +48,14 @@ class RenderBackend {
   // only what changed; false where the backend does not keep its frames, or
   // has no intact one (nothing drawn yet, a new size).
   virtual bool beginKeptFrame() { return false; }
+  // A kept copy of the frame's opaque backdrop, so that a part redrawn over
+  // the kept frame starts from it instead of drawing the backdrop again:
+  // whether the backend can keep one now, keeping what is drawn so far
+  // (false on failure), and copying the part `rect` (whole pixels) of it to
+  // the frame (false when none is kept at the frame's size).
+  virtual bool canKeepBackdrop() const { return false; }
+  virtual bool keepBackdrop() { return false; }
+  virtual bool drawBackdrop(Rect /*rect*/) { return false; }
 
   // The sprite's texture, loaded on first use and cached in the sprite;
   // 0 (logged once) when its file cannot be loaded.

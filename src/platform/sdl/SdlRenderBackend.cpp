@@ -153,6 +153,7 @@ bool SdlRenderBackend::start(const SdlRenderOptions& options) {
 
 SdlRenderBackend::~SdlRenderBackend() {
   if (_kept) SDL_DestroyTexture(_kept);
+  if (_backdrop) SDL_DestroyTexture(_backdrop);
   _text.reset();
   _textures.reset();
   _lightMap.reset();
@@ -239,6 +240,46 @@ void SdlRenderBackend::present() {
     _keeping = Keeping::WindowBuffer;
     _keptIntact = false;  // the next frame is drawn whole, in its new home
   }
+}
+
+// Read back in bands, so that the copy on its way holds a band of pixels
+// rather than a screen of them. The pixels read are those the frame shows,
+// so a part copied back is the same picture as the backdrop drawn there.
+bool SdlRenderBackend::keepBackdrop() {
+  const Screen size = outputSize();
+  if (!canKeepBackdrop() || !_keptIntact || SDL_BYTESPERPIXEL(_textureFormat) != 4) return false;
+  if (!_backdrop || size.width != _backdropSize.width || size.height != _backdropSize.height) {
+    if (_backdrop) SDL_DestroyTexture(_backdrop);
+    _backdrop = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+    _backdropSize = size;
+    if (!_backdrop) {
+      logProblem(std::string("cannot keep the backdrop; it is drawn with each change: ") + SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureBlendMode(_backdrop, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_backdrop, SDL_ScaleModeNearest);
+  }
+  constexpr int kBand = 64;
+  std::vector<uint32_t> band(static_cast<size_t>(size.width) * kBand);
+  for (int y = 0; y < size.height; y += kBand) {
+    const SDL_Rect rows{0, y, size.width, std::min(kBand, size.height - y)};
+    if (SDL_RenderReadPixels(_renderer, &rows, _textureFormat, band.data(), size.width * 4) != 0 ||
+        SDL_UpdateTexture(_backdrop, &rows, band.data(), size.width * 4) != 0) {
+      logProblem(std::string("cannot keep the backdrop; it is drawn with each change: ") + SDL_GetError());
+      SDL_DestroyTexture(_backdrop);
+      _backdrop = nullptr;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SdlRenderBackend::drawBackdrop(Rect rect) {
+  const Screen size = outputSize();
+  if (!_backdrop || size.width != _backdropSize.width || size.height != _backdropSize.height) return false;
+  const SDL_Rect part{static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
+                      static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h))};
+  return SDL_RenderCopy(_renderer, _backdrop, &part, &part) == 0;
 }
 
 // Drawn at its own size on whole pixels, each output pixel lands on a

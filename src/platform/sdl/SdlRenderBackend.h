@@ -66,6 +66,11 @@ class SdlRenderBackend : public RenderBackend {
   void beginFrame(Color clear) override;
   bool beginKeptFrame() override;
   void present() override;
+  // Where the frame is drawn in the window's own buffer (software GL), the
+  // backdrop is read back from it into a texture.
+  bool canKeepBackdrop() const override { return _keeping == Keeping::WindowBuffer; }
+  bool keepBackdrop() override;
+  bool drawBackdrop(Rect rect) override;
 
   TextureId texture(const Sprite& sprite) override;
   TextureId builtinTexture(BuiltinTexture which) override;
@@ -123,6 +128,8 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Texture* _kept = nullptr;  // the picture frames are drawn into
   Screen _keptSize{0, 0};
   bool _keptIntact = false;  // holds a whole frame of the current size
+  SDL_Texture* _backdrop = nullptr;
+  Screen _backdropSize{0, 0};
   bool _videoStarted = false;
 };
 

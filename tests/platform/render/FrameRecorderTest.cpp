@@ -333,5 +333,74 @@ TEST(FrameRecorder, UnderAnUnchangedDimThePictureBeneathStaysAsItWas) {
   EXPECT_EQ(recorder.skippedFrames(), 1u);
 }
 
+// Keeps a backdrop when asked and copies parts of it, saying so.
+class BackdropBackend : public KeepingBackend {
+ public:
+  bool canKeepBackdrop() const override { return true; }
+  bool keepBackdrop() override {
+    log.push_back("keep backdrop");
+    return true;
+  }
+  bool drawBackdrop(Rect rect) override {
+    log.push_back("backdrop " + (std::ostringstream() << rect.x << " " << rect.y).str());
+    return true;
+  }
+};
+
+// An opaque background with an opaque panel of `panel` colour on it, and a
+// square at `squareX` over them.
+void drawOverBackground(RenderBackend& b, float panel, float squareX) {
+  b.beginFrame({0, 0, 0, 1});
+  const std::vector<Vertex> v = {{-4, -4, 255, 255, 255, 255, 0, 0},
+                                 {644, -4, 255, 255, 255, 255, 1, 0},
+                                 {644, 364, 255, 255, 255, 255, 1, 1},
+                                 {-4, 364, 255, 255, 255, 255, 0, 1}};
+  const int indices[] = {0, 1, 2, 0, 2, 3};
+  b.drawGeometry(9, v, indices, BlendMode::None);
+  b.fillRect({500, 300, 20, 20}, {panel, 0, 0, 1}, BlendMode::None);
+  QuadDraw square;
+  square.texture = 4;
+  square.dest = {squareX, 100, 20, 20};
+  b.drawQuad(square);
+}
+
+size_t linesStarting(const std::vector<std::string>& log, const std::string& start) {
+  return static_cast<size_t>(
+      std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.starts_with(start); }));
+}
+
+TEST(FrameRecorder, ABackdropThatStaysTheSameIsKeptAndChangedPartsStartFromIt) {
+  BackdropBackend target;
+  FrameRecorder recorder(target);
+  int x = 10;
+  for (int i = 0; i < 40; ++i) {
+    drawOverBackground(recorder, 0.5f, static_cast<float>(++x));
+    recorder.present();
+  }
+  EXPECT_EQ(linesStarting(target.log, "keep backdrop"), 1u) << "kept once, in a frame drawn whole";
+
+  target.log.clear();
+  drawOverBackground(recorder, 0.5f, static_cast<float>(++x));
+  recorder.present();
+  EXPECT_EQ(recorder.backdropFrames(), 11u) << "the frames after the one that kept it start from it";
+  EXPECT_GT(linesStarting(target.log, "backdrop "), 0u);
+  EXPECT_EQ(linesStarting(target.log, "geometry 9"), 0u) << "the background is not drawn again";
+  EXPECT_EQ(linesStarting(target.log, "begin"), 0u);
+
+  // The panel changes: the kept copy is stale, and the backdrop is drawn
+  // again until the new one has stayed long enough to be kept.
+  target.log.clear();
+  const uint64_t fromBackdrop = recorder.backdropFrames();
+  for (int i = 0; i < 40; ++i) {
+    drawOverBackground(recorder, 0.8f, static_cast<float>(++x));
+    recorder.present();
+    if (i == 0) {
+      EXPECT_GT(linesStarting(target.log, "geometry 9"), 0u);
+    }
+  }
+  EXPECT_EQ(linesStarting(target.log, "keep backdrop"), 1u);
+  EXPECT_EQ(recorder.backdropFrames(), fromBackdrop + 10);
+}
+
 }  // namespace
 }  // namespace bb::test

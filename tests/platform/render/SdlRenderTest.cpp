@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "RenderFixture.h"
 #include "platform/render/FrameRecorder.h"
@@ -87,6 +88,8 @@ class SdlSceneTest : public ::testing::TestWithParam<const char*> {
     return frame.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
   }
 
+  void expectPartialFrameIsTheWholePicture(int settleFrames, bool fromBackdrop);
+
   RenderFixture f;
   std::unique_ptr<SdlRenderBackend> backend;
   std::string folder;
@@ -171,11 +174,9 @@ TEST_P(SdlSceneTest, WithTheLevelLightOffOnlyCarriedLightsShow) {
 
 // A frame that redraws only what changed over the kept one shows exactly
 // the picture a whole redraw does: sprites moved, turned and recoloured, a
-// carried light moved in the dark, a line of text changed.
-TEST_P(SdlSceneTest, RedrawingOnlyTheChangedPartsGivesTheWholePicture) {
-  // The software renderer's clipped, scaled copies sample differently; the
-  // window draws its frames whole.
-  if (backend->driverName() == "software") GTEST_SKIP() << "frames are drawn whole on the software renderer";
+// carried light moved in the dark, a line of text changed. `settleFrames`
+// frames of a changing score come first.
+void SdlSceneTest::expectPartialFrameIsTheWholePicture(int settleFrames, bool fromBackdrop) {
   place({-6, 2, 0}, 2);
   SpriteRenderer& mover = place({0, 0, 0});
   SpriteRenderer& turner = place({6, -4, 0}, 3);
@@ -186,30 +187,33 @@ TEST_P(SdlSceneTest, RedrawingOnlyTheChangedPartsGivesTheWholePicture) {
   style.face = FontFace::SansBold;
   style.pixelSize = 18;
   style.align = TextAlign::Right;
-  auto draw = [&](FrameRecorder& target, const char* score) {
+  auto draw = [&](FrameRecorder& target, const std::string& score) {
     WorldRenderer(target).draw(*f.scene);
     target.drawText(score, style, {0, 4, 316, 24});
   };
 
   FrameRecorder recorder(*backend);
-  // The first frames are drawn whole while the backend finds where to keep
-  // them.
-  for (const char* score : {"1200", "1210", "1220", "1230", "1240"}) {
-    draw(recorder, score);
+  for (int i = 0; i < settleFrames; ++i) {
+    draw(recorder, std::to_string(1200 + 10 * i));
     recorder.present();
   }
   const uint64_t partialBefore = recorder.partialFrames();
+  const uint64_t backdropBefore = recorder.backdropFrames();
   mover.transform().setPosition({1.5f, 0.5f, 0});
   turner.transform().setEulerAngles({0, 0, 25});
   turner.setColor({0.4f, 1, 0.6f, 1});
   carried.transform().setPosition({-1, -2, 0});
-  draw(recorder, "1250");
+  draw(recorder, "9990");
   recorder.present();
   ASSERT_EQ(recorder.partialFrames(), partialBefore + 1) << "the last frame redrew its changes only";
+  // Only a frame drawn in the window's own buffer keeps its backdrop.
+  if (fromBackdrop && backend->canKeepBackdrop()) {
+    ASSERT_EQ(recorder.backdropFrames(), backdropBefore + 1) << "starting from the kept backdrop";
+  }
   const PixelBuffer partial = backend->readPixels();
 
   FrameRecorder whole(*backend);
-  draw(whole, "1250");
+  draw(whole, "9990");
   whole.present();
   ASSERT_EQ(whole.partialFrames(), 0u);
   const PixelBuffer full = backend->readPixels();
@@ -221,6 +225,35 @@ TEST_P(SdlSceneTest, RedrawingOnlyTheChangedPartsGivesTheWholePicture) {
     savePngImage(partial, folder + "/partial.png");  // to look at
     savePngImage(full, folder + "/full.png");
   }
+}
+
+TEST_P(SdlSceneTest, RedrawingOnlyTheChangedPartsGivesTheWholePicture) {
+  // The software renderer's clipped, scaled copies sample differently; the
+  // window draws its frames whole.
+  if (backend->driverName() == "software") GTEST_SKIP() << "frames are drawn whole on the software renderer";
+  // The first frames are drawn whole while the backend finds where to keep
+  // them.
+  expectPartialFrameIsTheWholePicture(5, false);
+}
+
+// An opaque background (too large to share a page) scaled by no whole
+// factor, filtered, under the rest: the parts redrawn start from the kept
+// copy of it, with the same pixels.
+TEST_P(SdlSceneTest, APartStartedFromTheKeptBackdropGivesTheWholePicture) {
+  if (backend->driverName() == "software") GTEST_SKIP() << "frames are drawn whole on the software renderer";
+  PixelBuffer noise{300, 200, std::vector<uint8_t>(300 * 200 * 4, 255)};
+  for (size_t i = 0; i < noise.rgba.size(); ++i) {
+    if (i % 4 != 3) noise.rgba[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
+  }
+  ASSERT_TRUE(savePngImage(noise, folder + "/backdrop.png"));
+  const auto backdrop = Sprite::fromPng("backdrop", folder + "/backdrop.png");
+  GameObject& o = f.make("backdrop", {0.13f, -0.07f, 0});
+  o.transform().setLocalScale({6.53f, 6.53f, 1});
+  SpriteRenderer& r = o.addComponent<SpriteRenderer>();
+  r.setSprite(backdrop.get());
+  r.setSortingOrder(-10);
+  RenderFixture::ready(o);
+  expectPartialFrameIsTheWholePicture(40, true);
 }
 
 TEST_P(SdlSceneTest, AnImageDrawnPixelForPixelAndTheSameScaledUpKeepEachItsFilter) {
