@@ -1,9 +1,9 @@
 # `cpack -G DEB` (in the build folder) makes a Debian package of what the
 # install rules lay out, under /usr, with the program in /usr/games.
 # Its dependencies come from the libraries the program links
-# (dpkg-shlibdeps), plus the fonts it finds by name and the libraries it
-# loads itself on workers, which dpkg-shlibdeps cannot see: SDL_mixer (2.6
-# has every function it looks up) and SDL_image.
+# (dpkg-shlibdeps), plus the fonts it finds by name and SDL_mixer, which it
+# loads itself when the sound starts (dpkg-shlibdeps cannot see that; 2.6
+# has every function it looks up).
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brickbreaker)
@@ -27,7 +27,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsdl2-mixer-2.0-0 (>= 2.6.0), libsdl2-image-2.0-0 (>= 2.0.5)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsdl2-mixer-2.0-0 (>= 2.6.0)")
 set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_BB_INSTALL_BINDIR "${CMAKE_INSTALL_BINDIR}")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/PackageLayout.cmake")

@@ -24,7 +24,7 @@ fi
 
 # The libraries the program loads itself are not found by dpkg-shlibdeps.
 depends="$(dpkg-deb -f "$package" Depends)"
-for loaded in libsdl2-mixer-2.0-0 libsdl2-image-2.0-0; do
+for loaded in libsdl2-mixer-2.0-0; do
   grep -q "$loaded" <<<"$depends" || { echo "the package does not depend on $loaded: $depends" >&2; exit 1; }
 done
 

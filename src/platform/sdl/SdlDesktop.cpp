@@ -1,11 +1,11 @@
 #include "platform/sdl/SdlDesktop.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstring>
 
 #include "platform/core/Log.h"
-#include "platform/sdl/SdlImageLibrary.h"
 
 namespace bb {
 
@@ -22,12 +22,8 @@ DecodedImage readWindowIcon(const std::string& pngPath) {
   static_cast<void>(pngPath);
 #else
   if (pngPath.empty()) return icon;
-  const LoadedSdlImage& library = sdlImage();
-  icon.pixels.reset(library.functions ? library.functions->load(pngPath.c_str()) : nullptr);
-  if (!icon.pixels) {
-    const std::string why = library.functions ? IMG_GetError() : "no image library (" + library.error + ")";
-    icon.error = "no window icon: cannot read " + pngPath + ": " + why;
-  }
+  icon.pixels.reset(IMG_Load(pngPath.c_str()));
+  if (!icon.pixels) icon.error = "no window icon: cannot read " + pngPath + ": " + IMG_GetError();
 #endif
   return icon;
 }

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlImage.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstddef>
 #include <cstring>
@@ -9,7 +10,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/OutputFile.h"
-#include "platform/sdl/SdlImageLibrary.h"
 
 namespace bb {
 namespace {
@@ -161,12 +161,7 @@ void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(su
 
 DecodedImage decodePng(const std::string& path) {
   DecodedImage image;
-  const LoadedSdlImage& library = sdlImage();
-  if (!library.functions) {
-    image.error = "cannot load image " + path + ": no image library (" + library.error + ")";
-    return image;
-  }
-  SurfacePtr loaded(library.functions->load(path.c_str()));
+  SurfacePtr loaded(IMG_Load(path.c_str()));
   if (!loaded) {
     image.error = "cannot load image " + path + ": " + IMG_GetError();
     return image;
@@ -228,15 +223,10 @@ bool savePngImage(const PixelBuffer& image, const std::string& path) {
   }
   // Encoded in memory, then written with every step checked: SDL's own file
   // writer drops the errors of its last buffered write and of the close.
-  const LoadedSdlImage& library = sdlImage();
   MemoryFile png;
-  SDL_RWops* out = library.functions ? memoryWriter(png) : nullptr;
-  const bool encoded = out && library.functions->savePngRw(surface, out, 1) == 0;
-  if (!library.functions) {
-    logProblem("cannot save " + path + ": no image library (" + library.error + ")");
-  } else if (!encoded) {
-    logProblem("cannot save " + path + ": " + IMG_GetError());
-  }
+  SDL_RWops* out = memoryWriter(png);
+  const bool encoded = out && IMG_SavePNG_RW(surface, out, 1) == 0;
+  if (!encoded) logProblem("cannot save " + path + ": " + IMG_GetError());
   SDL_FreeSurface(surface);
   return encoded && writeOutputFile(path, png.bytes);
 }

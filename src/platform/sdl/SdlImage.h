@@ -41,7 +41,7 @@ struct DecodedImage {
 // Decodes a PNG into RGBA32 pixels. Fully transparent pixels take the
 // colour of their nearest opaque neighbours, so filtering at sprite edges
 // blends towards the sprite's own colour instead of black. Logs nothing, so
-// any thread may call it.
+// any thread may call it (once IMG_Init has run).
 DecodedImage decodePng(const std::string& path);
 // decodePng with a failure logged; no pixels then.
 DecodedImage loadPng(const std::string& path);
