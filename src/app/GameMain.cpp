@@ -305,6 +305,8 @@ int gameMain(const std::vector<std::string>& args) {
     return withFinalSave(withContentProblems(code, content), *store);
   };
   window.openFirstScene = [&] { return engine.start(startIndex, startVisit); };
+  audio.holdOpening();
+  window.firstFrameShown = [&audio] { audio.releaseOpening(); };
   return runWindow(app, window, finish);
 }
 

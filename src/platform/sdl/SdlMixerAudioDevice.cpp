@@ -58,7 +58,7 @@ SdlMixerAudioDevice::SdlMixerAudioDevice(const char* library) : _library(library
 
 bool SdlMixerAudioDevice::ready() {
   if (_opened) return _open;
-  if (!_triedOpening) {
+  if (!_triedOpening && !_held) {
     _triedOpening = true;
 #ifdef __EMSCRIPTEN__
     // The page has one thread, and a browser's output opens at once (it
@@ -101,9 +101,21 @@ void SdlMixerAudioDevice::finishOpening(std::unique_ptr<const SdlMixerFunctions>
   playQueued();
 }
 
+void SdlMixerAudioDevice::holdOpening() {
+  std::lock_guard lock(_lock);
+  _held = true;
+}
+
+void SdlMixerAudioDevice::releaseOpening() {
+  std::lock_guard lock(_lock);
+  _held = false;
+  if (!_queued.empty()) ready();
+}
+
 bool SdlMixerAudioDevice::ensureOpen() {
   {
     std::lock_guard lock(_lock);
+    _held = false;
     if (ready()) return true;
     if (_opened) return false;
   }

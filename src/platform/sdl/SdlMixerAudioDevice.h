@@ -44,7 +44,13 @@ class SdlMixerAudioDevice : public AudioDevice {
   SdlMixerAudioDevice(const SdlMixerAudioDevice&) = delete;
   SdlMixerAudioDevice& operator=(const SdlMixerAudioDevice&) = delete;
 
-  // Opens the output if that has not begun, and waits until it is open.
+  // Holds the opening back until releaseOpening(): sounds asked for
+  // meanwhile wait in the queue. The window holds it while its first frame
+  // is made, which loading the mixer beside would slow down.
+  void holdOpening();
+  void releaseOpening();
+  // Opens the output if that has not begun (held or not), and waits until
+  // it is open.
   // False when not even the dummy driver would open: nothing sounds.
   bool ensureOpen();
   bool isOpen() const;
@@ -85,7 +91,7 @@ class SdlMixerAudioDevice : public AudioDevice {
     bool loop;
   };
   // With the lock held: false (and the request queued) until the output is
-  // open; starts the worker on the first call.
+  // open; starts the worker on the first call not held back.
   bool ready();
   // Loads the mixer and opens the output (or the silent one); the worker's
   // part, without the lock. Null when nothing would open.
@@ -111,6 +117,7 @@ class SdlMixerAudioDevice : public AudioDevice {
   bool _opened = false;  // the worker is done, open or not
   bool _open = false;
   bool _triedOpening = false;
+  bool _held = false;
   bool _paused = false;
   std::vector<Channel> _channels;
   Mix_Music* _music = nullptr;  // kept until the next stream starts, or stopped

@@ -194,8 +194,11 @@ class WindowLoop {
     // An unchanged frame is not drawn again: an idle menu leaves the CPU be.
     _engine.draw(*_screen);
     _screen->present();
-    if (_frame == 0) _input->startGamepad();  // the first frame did not wait for the device scan
-    if (_scouted) _images->discard();         // what the new scene did not show
+    if (_frame == 0) {
+      _input->startGamepad();  // the first frame did not wait for the device scan
+      if (_options.firstFrameShown) _options.firstFrameShown();
+    }
+    if (_scouted) _images->discard();  // what the new scene did not show
     _engine.endFrame();
     _scouted = _engine.scenesOpened() != _scenes;
     if (_scouted) {

@@ -23,6 +23,9 @@ struct WindowDriverOptions {
   // level's objects take milliseconds to make); false (its problems
   // reported) ends the run. Without it the app's scene is open already.
   std::function<bool()> openFirstScene;
+  // Called once the first frame is on screen: what would slow that frame
+  // down (loading the sound's libraries) may start then.
+  std::function<void()> firstFrameShown;
 };
 
 // Runs the app (the engine) in a window until it quits: SDL events become each frame's

@@ -135,6 +135,28 @@ TEST_F(MixerDevice, FallsBackToSilenceWhenTheDriverCannotOpen) {
   EXPECT_THAT(problems, ElementsAre(HasSubstr("runs silently")));
 }
 
+// The window holds the opening back while it makes its first frame.
+TEST_F(MixerDevice, AHeldOpeningStartsWithWhatWasAskedForOnceReleased) {
+  AudioClip song = clip("song", 12), plink = clip("plink", 2);
+  {
+    SdlMixerAudioDevice device;
+    device.holdOpening();
+    AudioSource music, effects;
+    device.play(music, song, 0.5f, true);
+    device.playOneShot(effects, plink, 1, 1);
+    EXPECT_FALSE(device.isOpen());
+    EXPECT_TRUE(device.isPlaying(music));
+    device.releaseOpening();
+    ASSERT_TRUE(device.ensureOpen());
+    EXPECT_TRUE(device.streaming(music));
+    EXPECT_TRUE(device.isPlaying(effects));
+  }
+  SdlMixerAudioDevice held;
+  held.holdOpening();
+  EXPECT_TRUE(held.ensureOpen()) << "asked to open, it opens held or not";
+  EXPECT_TRUE(problems.empty());
+}
+
 TEST_F(MixerDevice, RunsSilentlyWhenTheMixerLibraryIsMissing) {
   AudioClip plink = clip("plink", 2);
   SdlMixerAudioDevice device("libbrickbreaker-no-such-mixer.so.0");
