@@ -139,6 +139,7 @@ void FrameRecorder::present() {
     _frame.clear();
     return;
   }
+  _measures.nextFrame();
   std::vector<RecordedCommand> commands;
   std::vector<DamagePiece> pieces;
   std::optional<CommandRange> backdrop;
@@ -146,12 +147,16 @@ void FrameRecorder::present() {
   const bool backdrops = !_wholeFrames && !_backdropFailed && _replayed == 0 && _target.canKeepBackdrop();
   // Only a target that keeps its frame can take a part of one.
   if (comparable && _target.beginKeptFrame()) {
-    commands = listCommands(_frame, screen, _target);
+    commands = listCommands(_frame, screen, _measures);
     if (_shownCommands.empty() && !_shown.empty()) {
-      _shownCommands = listCommands(_shown, screen, _target);
+      _shownCommands = listCommands(_shown, screen, _measures);
       _shownPieces = listPieces(_shown, _shownCommands);
     }
-    keepBeneathVeil(commands, screen);
+    if (keepBeneathVeil(commands, screen)) {
+      ++_skipped;
+      _frame.clear();
+      return;
+    }
     pieces = listPieces(_frame, commands);
     const FrameDamage damage({_shown, _shownCommands, _shownPieces}, {_frame, commands, pieces}, screen);
     if (damage.none()) {
@@ -170,7 +175,7 @@ void FrameRecorder::present() {
     }
   } else if (backdrops) {
     // Listed now, they serve the next frame's comparison too.
-    commands = listCommands(_frame, screen, _target);
+    commands = listCommands(_frame, screen, _measures);
     pieces = listPieces(_frame, commands);
     backdrop = findBackdrop(_frame, commands);
     if (backdrop) settleBackdrop(commands, *backdrop);
@@ -222,16 +227,19 @@ void FrameRecorder::replayKeepingBackdrop(const std::vector<RecordedCommand>& co
 // Under a veil that has not changed, the picture beneath stays as it was
 // when the veil came: a paused level's spinning badges then leave the
 // screen be. The frame becomes the shown one up to its veil, then this one.
-void FrameRecorder::keepBeneathVeil(std::vector<RecordedCommand>& commands, Screen screen) {
+bool FrameRecorder::keepBeneathVeil(std::vector<RecordedCommand>& commands, Screen screen) {
   const std::optional<size_t> veil = findVeil(_frame, commands, screen);
-  if (!veil) return;
+  if (!veil) return false;
   const std::optional<size_t> shownVeil = findVeil(_shown, _shownCommands, screen);
-  if (!shownVeil || !sameCommand(_shown, _shownCommands[*shownVeil], _frame, commands[*veil])) return;
+  if (!shownVeil || !sameCommand(_shown, _shownCommands[*shownVeil], _frame, commands[*veil])) return false;
   std::vector<std::byte> kept(_shown.begin(),
                               _shown.begin() + static_cast<ptrdiff_t>(_shownCommands[*shownVeil].begin));
   kept.insert(kept.end(), _frame.begin() + static_cast<ptrdiff_t>(commands[*veil].begin), _frame.end());
   _frame.swap(kept);
-  commands = listCommands(_frame, screen, _target);
+  // A pause that sits still ends here, before its pieces are compared.
+  if (_frame == _shown) return true;
+  commands = listCommands(_frame, screen, _measures);
+  return false;
 }
 
 // The damaged rectangles are drawn afresh over the kept frame: cleared, then

@@ -26,7 +26,7 @@ namespace bb {
 // the target.
 class FrameRecorder final : public RenderBackend {
  public:
-  explicit FrameRecorder(RenderBackend& target) : _target(target) {}
+  explicit FrameRecorder(RenderBackend& target) : _target(target), _measures(target) {}
 
   // The next present() draws even an unchanged frame: the window was
   // uncovered or resized, or the target lost what it showed.
@@ -86,7 +86,8 @@ class FrameRecorder final : public RenderBackend {
   // Plays the commands from `_replayed` on to the target.
   void replay();
   void play(size_t from, size_t to);
-  void keepBeneathVeil(std::vector<RecordedCommand>& commands, Screen screen);
+  // True when the frame then is the one on screen.
+  bool keepBeneathVeil(std::vector<RecordedCommand>& commands, Screen screen);
   // `backdrop`: the frame's, when the target keeps it.
   void replayDamaged(const std::vector<RecordedCommand>& commands, const std::vector<DamagePiece>& pieces,
                      const std::vector<Rect>& rects, std::optional<CommandRange> backdrop);
@@ -102,6 +103,7 @@ class FrameRecorder final : public RenderBackend {
   void keepTrianglesWithin(std::span<const DamagePiece> triangles, Rect rect);
 
   RenderBackend& _target;
+  TextMeasures _measures;
   std::vector<std::byte> _frame;  // this frame's commands
   std::vector<std::byte> _shown;  // those of the frame on screen
   std::vector<RecordedCommand> _shownCommands;

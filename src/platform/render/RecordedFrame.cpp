@@ -94,7 +94,21 @@ QuadDraw CommandReader::quad() {
   return quad;
 }
 
-std::vector<RecordedCommand> listCommands(const std::vector<std::byte>& frame, Screen screen, RenderBackend& measure) {
+Vec2 TextMeasures::measure(std::string_view key, std::string_view text, const TextStyle& style) {
+  const std::string k(key);
+  if (auto it = _now.find(k); it != _now.end()) return it->second;
+  auto before = _before.find(k);
+  const Vec2 size = before != _before.end() ? before->second : _target.measureText(text, style);
+  _now.emplace(k, size);
+  return size;
+}
+
+void TextMeasures::nextFrame() {
+  _before.swap(_now);
+  _now.clear();
+}
+
+std::vector<RecordedCommand> listCommands(const std::vector<std::byte>& frame, Screen screen, TextMeasures& measure) {
   const Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
   std::vector<RecordedCommand> commands;
   std::optional<Rect> clip;
@@ -142,8 +156,9 @@ std::vector<RecordedCommand> listCommands(const std::vector<std::byte>& frame, S
         const auto size = in.get<uint32_t>();
         const std::string_view text(reinterpret_cast<const char*>(in.skip(size)), size);
         const TextStyle style = in.style();
+        const std::string_view key(reinterpret_cast<const char*>(frame.data() + c.begin), in.offset() - c.begin);
         const Rect box = in.get<Rect>();
-        bounds = textBounds(measure.measureText(text, style), style, box);
+        bounds = textBounds(measure.measure(key, text, style), style, box);
         break;
       }
       case DrawOp::BeginLightMap:

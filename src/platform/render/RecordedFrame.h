@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -67,9 +70,24 @@ struct RecordedCommand {
   uint64_t hash;  // of its bytes and clip
 };
 
-// Splits a frame into commands. Text is measured through `measure` to find
-// the pixels it covers.
-std::vector<RecordedCommand> listCommands(const std::vector<std::byte>& frame, Screen screen, RenderBackend& measure);
+// The sizes of the texts of the latest frames, by their text and style, so
+// that a text that stays is not laid out again each frame to find the pixels
+// it covers. Those not asked for in a frame are forgotten after the next.
+class TextMeasures {
+ public:
+  explicit TextMeasures(RenderBackend& target) : _target(target) {}
+  // `key`: the bytes that record the text and its style.
+  Vec2 measure(std::string_view key, std::string_view text, const TextStyle& style);
+  void nextFrame();
+
+ private:
+  RenderBackend& _target;
+  std::unordered_map<std::string, Vec2> _now, _before;
+};
+
+// Splits a frame into commands. Text is measured to find the pixels it
+// covers.
+std::vector<RecordedCommand> listCommands(const std::vector<std::byte>& frame, Screen screen, TextMeasures& measure);
 
 // What frames are compared by: whole commands, but the triangles of
 // geometry one by one, as a batch of sprites is one command and most of

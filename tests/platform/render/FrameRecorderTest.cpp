@@ -402,5 +402,26 @@ TEST(FrameRecorder, ABackdropThatStaysTheSameIsKeptAndChangedPartsStartFromIt) {
   EXPECT_EQ(recorder.backdropFrames(), fromBackdrop + 10);
 }
 
+// A text that stays is laid out once to find its pixels, not every frame;
+// a new one (or the same in another style) is laid out when it comes.
+TEST(FrameRecorder, ATextThatStaysIsMeasuredOnce) {
+  KeepingBackend target;
+  FrameRecorder recorder(target);
+  auto frame = [&](float squareX, const char* text, int size) {
+    drawBatch(recorder, squareX);
+    TextStyle style;
+    style.pixelSize = size;
+    recorder.drawText(text, style, {0, 300, 200, 30});
+    recorder.present();
+  };
+  for (int i = 0; i < 5; ++i) frame(300 + static_cast<float>(i), "Score 10", 20);
+  EXPECT_EQ(linesStarting(target.log, "measure"), 1u);
+  frame(310, "Score 20", 20);
+  frame(311, "Score 20", 24);
+  frame(312, "Score 20", 24);
+  EXPECT_EQ(linesStarting(target.log, "measure"), 3u);
+  EXPECT_EQ(recorder.partialFrames(), 7u) << "each change drawn, in part";
+}
+
 }  // namespace
 }  // namespace bb::test
