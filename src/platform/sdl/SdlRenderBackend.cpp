@@ -88,13 +88,17 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlRenderOption
   return backend;
 }
 
-bool SdlRenderBackend::start(const SdlRenderOptions& options) {
-  _serial = gNextBackendSerial++;
+void SdlRenderBackend::chooseRasteriserThreads() {
   // Mesa's software GL (llvmpipe) starts a rasteriser thread per core; with
   // frames that mostly redraw a few changed tiles, handing out that little
   // work costs more than it saves. Two threads still keep a whole redraw
   // within a frame. The player's own setting wins.
   SDL_setenv("LP_NUM_THREADS", "2", 0);
+}
+
+bool SdlRenderBackend::start(const SdlRenderOptions& options) {
+  _serial = gNextBackendSerial++;
+  chooseRasteriserThreads();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     logProblem(std::string("cannot start video: ") + SDL_GetError());
     return false;

@@ -45,6 +45,11 @@ class SdlRenderBackend : public RenderBackend {
  public:
   // Null (problem logged) when no window or renderer could be made.
   static std::unique_ptr<SdlRenderBackend> create(const SdlRenderOptions& options = {});
+  // Sets Mesa's software rasteriser threads in the environment, which
+  // create() does too; a program with other threads calls it before they
+  // start, since setting a variable may move the environment under a
+  // thread that reads it.
+  static void chooseRasteriserThreads();
   ~SdlRenderBackend() override;
 
   SDL_Window* window() const { return _window; }

@@ -92,6 +92,7 @@ class WindowLoop {
     // a button twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     prepareSdlStart();
+    SdlRenderBackend::chooseRasteriserThreads();  // before the workers below read the environment
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       logProblem(std::string("cannot start the video system: ") + SDL_GetError());
       return false;
