@@ -3,11 +3,14 @@
 //  - first present: ms from the process start to its first frame on screen;
 //  - idle menu: the share of a core the program takes on its start screen;
 //  - in play: process CPU (all threads) per presented frame;
+//  - ours paused (Escape) in play: the share of a core, as for the menu;
 //  - peak RSS.
 // Presents are counted by the start-up probe (preloaded), CPU and memory are
 // read from /proc. The other games are driven into play with xdotool.
 //
-//   bench_peers [--rounds N] [--idle-seconds S] [--play-seconds S]
+//   bench_peers [--rounds N] [--idle-seconds S] [--play-seconds S] [--level N]
+//
+// --level: the level ours plays (default 5; the others play their first).
 //
 // Needs an X display (bench/peers.sh starts Xvfb at 1280x720 and runs this)
 // and, installed beforehand, the Debian packages lbreakouthd, sdl-ball and
@@ -123,6 +126,7 @@ struct Settings {
   int rounds = 3;
   double idleSeconds = 5;
   double playSeconds = 10;
+  int level = 5;
 };
 
 // What a subject's run gives, by figure name; none when it could not run.
@@ -184,12 +188,17 @@ Outcome runOurs(const Settings& s) {
     measure(menu, s.idleSeconds, f, "idle menu ");
     f["peak RSS MiB (default start)"] = menu.peakMiB();
   }
-  Watched play({BB_GAME_PROGRAM, "--level", "5", "--autoplay", "--store", scratchStore()}, logPath("brickbreaker"));
+  Watched play({BB_GAME_PROGRAM, "--level", std::to_string(s.level), "--autoplay", "--store", scratchStore()},
+               logPath("brickbreaker"));
   if (!shown(play, "brickbreaker")) return std::nullopt;
   f["level start first present ms"] = play.firstPresentMs();
   play.watch(2);
   measure(play, s.playSeconds, f, "play ");
   f["peak RSS MiB"] = play.peakMiB();
+  // Escape pauses: a still screen over the level, which should rest.
+  xdo("key Escape");
+  play.watch(1);
+  measure(play, s.idleSeconds, f, "paused ");
   return f;
 }
 
@@ -264,8 +273,14 @@ int main(int argc, char** argv) {
       s.idleSeconds = std::max(1.0, std::atof(argv[++i]));
     } else if (a == "--play-seconds" && i + 1 < argc) {
       s.playSeconds = std::max(1.0, std::atof(argv[++i]));
+    } else if (a == "--level" && i + 1 < argc) {
+      s.level = std::atoi(argv[++i]);
+      if (s.level < 1 || s.level > 20) {
+        std::fprintf(stderr, "bench_peers: --level takes a level from 1 to 20, not %s\n", argv[i]);
+        return 2;
+      }
     } else {
-      std::fprintf(stderr, "usage: bench_peers [--rounds N] [--idle-seconds S] [--play-seconds S]\n");
+      std::fprintf(stderr, "usage: bench_peers [--rounds N] [--idle-seconds S] [--play-seconds S] [--level N]\n");
       return 2;
     }
   }
@@ -273,8 +288,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_peers: needs an X display (bench/peers.sh starts one)\n");
     return 2;
   }
-  const std::vector<Subject> subjects = {
-      {"ours (level 5, autoplay)", runOurs}, {"LBreakoutHD", runLBreakoutHD}, {"SDL-Ball", runSdlBall}};
+  const std::vector<Subject> subjects = {{"ours (level " + std::to_string(s.level) + ", autoplay)", runOurs},
+                                         {"LBreakoutHD", runLBreakoutHD},
+                                         {"SDL-Ball", runSdlBall}};
   std::map<std::string, std::map<std::string, std::vector<double>>> results;
   // Taking turns spreads whatever else the machine does over all of them.
   for (int round = 0; round < s.rounds; ++round) {
