@@ -1,6 +1,8 @@
 // One rendered frame of a level-like scene: 200 bricks, 15 balls with smoke
 // trails and lights, 63 particle effects, 70 score digits, walls, background
-// and the light map, at 1280 x 720, on the OpenGL and software renderers.
+// and the light map, at 1280 x 720, on the OpenGL and software renderers;
+// and, through the frame recorder, a calm one (two balls, three effects, the
+// level light on), as most frames in play are, which redraws only what changed.
 // Reports the median and 90th percentile of a frame (simulation, world pass,
 // a HUD line of text, waiting for the drawing to finish, present) in
 // milliseconds, and the process CPU time a frame takes on all threads (the
@@ -108,7 +110,10 @@ struct LevelScene {
     return r;
   }
 
-  explicit LevelScene(SpriteLibrary& art) {
+  // `busy`: every ball and effect above, in the dark; else two balls and
+  // three effects under the level light.
+  LevelScene(SpriteLibrary& art, bool busy) {
+    const int effects = busy ? 63 : 3, ballCount = busy ? 15 : 2;
     services.screen = {1280, 720};
     GameObject& cam = object("Main Camera", {0, 0, -10});
     cam.addComponent<Camera>();
@@ -142,7 +147,7 @@ struct LevelScene {
       d.runCreate();
     }
 
-    for (int i = 0; i < 63; ++i) {
+    for (int i = 0; i < effects; ++i) {
       const int row = i / 9, col = i % 9;
       GameObject& fx = object("Brick Dust", {-15 + col * 3.7f, -6 + row * 1.6f, 0});
       ParticleSystem& ps = fx.addComponent<ParticleSystem>();
@@ -162,7 +167,7 @@ struct LevelScene {
       fx.runCreate();
     }
 
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < ballCount; ++i) {
       GameObject& ball = object("Ball", {0, 0, 0});
       sprite(ball, pick(art, "ball", "fx/dot"), 10);
       LegacyEmitter& trail = ball.addComponent<LegacyEmitter>();
@@ -188,7 +193,8 @@ struct LevelScene {
     GameObject& level = object("Level Light", {0, 0, 0});
     level.addComponent<PointLight>().setGlobal(true);
     level.runCreate();
-    level.getComponent<PointLight>()->setEnabled(false);  // the darkest case: lights carried by balls only
+    // The darkest case: lights carried by balls only.
+    if (busy) level.getComponent<PointLight>()->setEnabled(false);
 
     // Warm up: trails and effects reach their steady particle counts.
     for (int i = 0; i < 90; ++i) step();
@@ -206,7 +212,7 @@ struct LevelScene {
 
 // `recorded`: through the frame recorder, as the window draws, so that only
 // what changed is drawn again.
-void renderFrame(benchmark::State& state, const char* driver, bool recorded) {
+void renderFrame(benchmark::State& state, const char* driver, bool recorded, bool busy = true) {
   SdlRenderOptions options;
   options.drivers = {driver};
   options.vsync = false;
@@ -219,7 +225,7 @@ void renderFrame(benchmark::State& state, const char* driver, bool recorded) {
   }
   SpriteLibrary art;
   loadArt(art);
-  LevelScene level(art);
+  LevelScene level(art, busy);
   FrameRecorder recorder(*backend);
   RenderBackend& target = recorded ? static_cast<RenderBackend&>(recorder) : *backend;
   WorldRenderer world(target);
@@ -253,12 +259,18 @@ void renderFrame(benchmark::State& state, const char* driver, bool recorded) {
   state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
   state.counters["drawn"] = world.lastStats().drawn;
   state.counters["draw_calls"] = world.lastStats().drawCalls;
-  if (recorded) state.counters["partial"] = static_cast<double>(recorder.partialFrames());
+  if (recorded) {
+    state.counters["partial"] = static_cast<double>(recorder.partialFrames());
+    state.counters["from_backdrop"] = static_cast<double>(recorder.backdropFrames());
+  }
   state.SetLabel(std::string(backend->driverName()));
 }
 
 BENCHMARK_CAPTURE(renderFrame, opengl, "opengl", false)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK_CAPTURE(renderFrame, opengl_recorded, "opengl", true)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(renderFrame, opengl_recorded_calm, "opengl", true, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 BENCHMARK_CAPTURE(renderFrame, software, "software", false)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
