@@ -435,27 +435,30 @@ void SdlRenderBackend::drawText(std::string_view text, const TextStyle& style, R
   x = std::round(x);
   y = std::round(y);
 
-  auto blit = [&](SDL_Texture* texture, float px, float py, float pw, float ph, Color color) {
+  // Each texture covers only its text's ink, placed where it lies in the box.
+  auto blit = [&](const SdlTextCache::Entry& entry, float px, float py, Color color) {
+    SDL_Texture* texture = entry.texture;
+    if (!texture) return;
     SDL_SetTextureColorMod(texture, colorByte(color.r), colorByte(color.g), colorByte(color.b));
     SDL_SetTextureAlphaMod(texture, colorByte(color.a));
-    const SDL_FRect dest{px, py, pw, ph};
-    setTextureFilter(_renderer, texture, !pixelForPixel(static_cast<int>(pw), static_cast<int>(ph), dest));
+    const SDL_FRect dest{px + static_cast<float>(entry.inkX), py + static_cast<float>(entry.inkY),
+                         static_cast<float>(entry.inkWidth), static_cast<float>(entry.inkHeight)};
+    setTextureFilter(_renderer, texture, !pixelForPixel(entry.inkWidth, entry.inkHeight, dest));
     SDL_RenderCopyF(_renderer, texture, nullptr, &dest);
   };
   if (style.shadowOffset.x != 0 || style.shadowOffset.y != 0) {
-    blit(glyphs->texture, x + style.shadowOffset.x, y + style.shadowOffset.y, w, h, style.shadowColor);
+    blit(*glyphs, x + style.shadowOffset.x, y + style.shadowOffset.y, style.shadowColor);
   }
   if (style.outlinePixels > 0) {
     if (const SdlTextCache::Entry* ring = _text->get(text, style, true)) {
       // The outlined rendering is wider by the outline on every side.
       const float o = static_cast<float>(style.outlinePixels);
-      blit(ring->texture, x - o, y - o, static_cast<float>(ring->width), static_cast<float>(ring->height),
-           style.outlineColor);
+      blit(*ring, x - o, y - o, style.outlineColor);
       glyphs = _text->get(text, style, false);  // the ring may have evicted it
       if (!glyphs) return;
     }
   }
-  blit(glyphs->texture, x, y, w, h, style.color);
+  blit(*glyphs, x, y, style.color);
 }
 
 void SdlRenderBackend::beginLightMap(Color ambient) { _lightMap->begin(outputSize(), ambient); }

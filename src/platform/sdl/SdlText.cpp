@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cstddef>
+
 #include "platform/core/Log.h"
 #include "platform/sdl/FontFiles.h"
 #include "platform/sdl/SdlImage.h"
@@ -43,7 +46,37 @@ bool multiLine(std::string_view text, const TextStyle& style) {
   return style.wrapWidth > 0 || text.find('\n') != std::string_view::npos;
 }
 
-size_t bytesOf(const SdlTextCache::Entry& entry) { return static_cast<size_t>(entry.width) * entry.height * 4; }
+size_t bytesOf(const SdlTextCache::Entry& entry) { return static_cast<size_t>(entry.inkWidth) * entry.inkHeight * 4; }
+
+// The smallest rectangle of `surface` holding every pixel with any alpha,
+// grown by one clear pixel on each side (what filtering reads beyond an
+// edge when the text is drawn scaled) and kept within the surface; empty
+// when no pixel shows. Surfaces of other than 32-bit pixels are kept whole.
+SDL_Rect inkBounds(SDL_Surface* surface) {
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  if (surface->format->BytesPerPixel != 4 || surface->format->Amask == 0) return whole;
+  const uint32_t alpha = surface->format->Amask;
+  int left = surface->w, right = -1, top = surface->h, bottom = -1;
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                        static_cast<ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & alpha) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = y;
+    }
+  }
+  SDL_UnlockSurface(surface);
+  if (right < 0) return {0, 0, 0, 0};
+  left = std::max(left - 1, 0);
+  top = std::max(top - 1, 0);
+  right = std::min(right + 1, surface->w - 1);
+  bottom = std::min(bottom + 1, surface->h - 1);
+  return {left, top, right - left + 1, bottom - top + 1};
+}
 
 // SDL_ttf is started once for the program and stays so: a worker may open
 // fonts (TextPrefetch) while the main thread makes its text cache.
@@ -102,7 +135,9 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, size_t capacity, uint32_t tex
 }
 
 SdlTextCache::~SdlTextCache() {
-  for (auto& cached : _lru) SDL_DestroyTexture(cached.entry.texture);
+  for (auto& cached : _lru) {
+    if (cached.entry.texture) SDL_DestroyTexture(cached.entry.texture);
+  }
   for (auto& [key, font] : _fonts) TTF_CloseFont(font);
 }
 
@@ -167,15 +202,27 @@ const SdlTextCache::Entry* SdlTextCache::get(std::string_view text, const TextSt
 }
 
 const SdlTextCache::Entry* SdlTextCache::insert(const std::string& key, SDL_Surface* surface) {
-  // Text is drawn at its own size on whole pixels: nearest samples it alike, for less.
-  SDL_Texture* texture = makeTexture(_renderer, surface, _textureFormat, /*smooth=*/false);
-  if (!texture) return nullptr;
-  const Entry entry{texture, surface->w, surface->h};
+  const SDL_Rect ink = inkBounds(surface);
+  SDL_Texture* texture = nullptr;
+  if (ink.w > 0 && ink.h > 0) {
+    SurfacePtr part;
+    if (ink.w != surface->w || ink.h != surface->h) {
+      // The ink's pixels where they lie in the surface, without a copy.
+      part.reset(SDL_CreateRGBSurfaceWithFormatFrom(
+          static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(ink.y) * surface->pitch + ink.x * 4, ink.w,
+          ink.h, 32, surface->pitch, surface->format->format));
+      if (!part) return nullptr;
+    }
+    // Text is drawn at its own size on whole pixels: nearest samples it alike, for less.
+    texture = makeTexture(_renderer, part ? part.get() : surface, _textureFormat, /*smooth=*/false);
+    if (!texture) return nullptr;
+  }
+  const Entry entry{texture, surface->w, surface->h, ink.x, ink.y, ink.w, ink.h};
   _lru.push_front(Cached{key, entry});
   _entries.emplace(key, _lru.begin());
   _bytes += bytesOf(entry);
   while (_lru.size() > 1 && (_lru.size() > _capacity || _bytes > _byteBudget)) {
-    SDL_DestroyTexture(_lru.back().entry.texture);
+    if (_lru.back().entry.texture) SDL_DestroyTexture(_lru.back().entry.texture);
     _bytes -= bytesOf(_lru.back().entry);
     _entries.erase(_lru.back().key);
     _lru.pop_back();

@@ -30,10 +30,16 @@ class TextPrefetch;
 // stays.
 class SdlTextCache {
  public:
+  // The texture holds only the part of the text's box that glyphs touch
+  // (with a clear pixel around it), so a big digit laid out in a wide
+  // wrapped box does not keep a box of empty pixels; no texture when
+  // nothing shows.
   struct Entry {
     SDL_Texture* texture = nullptr;
-    int width = 0;
+    int width = 0;  // the laid-out box
     int height = 0;
+    int inkX = 0, inkY = 0;  // where the texture sits in the box
+    int inkWidth = 0, inkHeight = 0;
   };
 
   static constexpr size_t kDefaultBytes = 8u << 20;

@@ -475,31 +475,60 @@ TEST_P(SdlSceneTest, TextRenderedAheadJoinsTheCacheAsIfRenderedThere) {
 }
 
 TEST_P(SdlSceneTest, TextPixelsStayWithinTheCachesBytes) {
-  // Monospaced lines of one length take the same bytes each.
+  // One monospaced line moved on by spaces keeps the same ink, so each takes
+  // the same bytes.
   TextStyle style;
   style.face = FontFace::Mono;
   style.pixelSize = 40;
+  const char* lines[] = {"Line", " Line", "  Line"};
   SdlTextCache probe(backend->renderer(), 8, preferredTextureFormat(backend->renderer()));
-  const auto* line = probe.get("Line 1", style, false);
+  const auto* line = probe.get(lines[0], style, false);
   ASSERT_NE(line, nullptr);
-  const size_t lineBytes = static_cast<size_t>(line->width) * line->height * 4;
+  const size_t lineBytes = static_cast<size_t>(line->inkWidth) * line->inkHeight * 4;
 
   // Room for two lines: a third sends the least recently drawn away.
   SdlTextCache cache(backend->renderer(), 8, preferredTextureFormat(backend->renderer()), 2 * lineBytes);
-  cache.get("Line 1", style, false);
-  cache.get("Line 2", style, false);
+  cache.get(lines[0], style, false);
+  cache.get(lines[1], style, false);
   EXPECT_EQ(cache.size(), 2u);
-  cache.get("Line 3", style, false);
+  cache.get(lines[2], style, false);
   EXPECT_EQ(cache.size(), 2u);
   EXPECT_EQ(cache.bytes(), 2 * lineBytes);
-  cache.get("Line 2", style, false);
-  EXPECT_EQ(cache.renders(), 3u) << "line 2 was drawn after line 1";
+  cache.get(lines[1], style, false);
+  EXPECT_EQ(cache.renders(), 3u) << "the second line was drawn after the first";
 
   // Text larger than the whole budget is still drawn, alone.
   SdlTextCache tiny(backend->renderer(), 8, preferredTextureFormat(backend->renderer()), 16);
-  tiny.get("Line 1", style, false);
-  EXPECT_NE(tiny.get("Line 2", style, false), nullptr);
+  tiny.get(lines[0], style, false);
+  EXPECT_NE(tiny.get(lines[1], style, false), nullptr);
   EXPECT_EQ(tiny.size(), 1u);
+}
+
+TEST_P(SdlSceneTest, TextTexturesHoldOnlyTheirInk) {
+  // A countdown digit laid out centred in a wide wrapped box.
+  TextStyle style;
+  style.pixelSize = 120;
+  style.wrapWidth = 300;
+  style.align = TextAlign::Center;
+  SdlTextCache cache(backend->renderer(), 8, preferredTextureFormat(backend->renderer()));
+  const auto* digit = cache.get("3", style, false);
+  ASSERT_NE(digit, nullptr);
+  ASSERT_NE(digit->texture, nullptr);
+  EXPECT_EQ(cache.measure("3", style).x, static_cast<float>(digit->width)) << "the layout keeps its box";
+  EXPECT_LT(digit->inkWidth, digit->width / 2);
+  EXPECT_LT(digit->inkHeight, digit->height);
+  EXPECT_GT(digit->inkX, 0);
+  EXPECT_LE(digit->inkX + digit->inkWidth, digit->width);
+  EXPECT_EQ(cache.bytes(), static_cast<size_t>(digit->inkWidth) * digit->inkHeight * 4);
+
+  // Nothing to show: no texture, yet a size to lay out, and drawing it is harmless.
+  const auto* blank = cache.get("   ", style, false);
+  ASSERT_NE(blank, nullptr);
+  EXPECT_EQ(blank->texture, nullptr);
+  EXPECT_GT(blank->height, 0);
+  backend->beginFrame({0, 0, 0, 1});
+  backend->drawText("   ", style, {0, 0, 300, 200});
+  EXPECT_EQ(backend->readPixels().pixel(150, 100).r, 0);
 }
 
 TEST_P(SdlSceneTest, ImagesDecodedAheadDrawAsThoseLoadedOnTheSpot) {
