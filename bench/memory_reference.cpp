@@ -4,24 +4,21 @@
 // first textured draw pages in the shader compiler, which a window that
 // only clears never does: this is the floor any picture of ours stands on.
 // bench_memory runs it beside the game.
-#include <SDL.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "BareWindow.h"
+
 int main(int argc, char** argv) {
   int frames = 400;
   if (argc == 3 && std::strcmp(argv[1], "--frames") == 0) frames = std::max(1, std::atoi(argv[2]));
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* window = SDL_CreateWindow("Brick Breaker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL);
-  if (!window) return 1;
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer) return 1;
+  BareWindow bare;
+  if (!bare.open()) return 1;
+  SDL_Renderer* renderer = bare.renderer;
   constexpr int kSize = 64;
   SDL_Texture* image = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
   if (!image) return 1;
@@ -38,8 +35,5 @@ int main(int argc, char** argv) {
     SDL_RenderPresent(renderer);
   }
   SDL_DestroyTexture(image);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
   return 0;
 }

@@ -103,8 +103,9 @@ class WindowLoop {
     }
     // While the window and GL come up, which takes a tenth of a second, the
     // first scene opens, its images decode, the font files are found and
-    // the text of its first frame is rendered, on workers. They start only now: what SDL's start-up does to the process
-    // (it may fork a helper) must not find other threads holding locks.
+    // the text of its first frame is rendered, on workers. They start only
+    // now: what SDL's start-up does to the process (it may fork a helper)
+    // must not find other threads holding locks.
     _images = std::make_unique<SdlImagePrefetch>();
     _fonts = std::make_unique<FontPrefetch>(SdlTextCache::faces());
     // Done with the app, the images and the text before this thread touches
