@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ExecCommand.h"
+
 namespace bb::bench {
 
 struct ProbedChild {
@@ -35,11 +37,7 @@ inline ProbedChild launchProbed(const std::vector<std::string>& command, const s
         dup2(out, STDERR_FILENO);
       }
     }
-    std::vector<char*> argv;
-    for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
+    execCommand(command);
   }
   close(fds[1]);
   return {pid, fds[0]};

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "ExecCommand.h"
+
 namespace {
 
 constexpr useconds_t kSampleMicroseconds = 100000;
@@ -71,11 +73,7 @@ Run runOnce(const std::vector<std::string>& command) {
       dup2(devNull, STDOUT_FILENO);
       dup2(devNull, STDERR_FILENO);
     }
-    std::vector<char*> argv;
-    for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
+    bb::bench::execCommand(command);
   }
   Run run;
   int status = 0;

@@ -9,13 +9,13 @@
 // the progress changed on the way (the sound switched off) is still there
 // after a reload, read back by the native program from the page's own
 // store file.
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Browser } from './devtools.mjs';
 import { changedShare, colourCount, decodePng } from './png.mjs';
 import { serveFolder } from './serve.mjs';
-import { Checklist, changed, cometo, giveUpAfter, middle, nativeWay, patience, sameScreen, storeValues, sleep } from './way.mjs';
+import { Checklist, changed, cometo, giveUpAfter, middle, nativeWay, patience, runPageCheck, sameScreen, storeValues, sleep } from './way.mjs';
 
 const [buildWeb, nativeProgram, shotDir = join(buildWeb || '.', 'screenshots')] = process.argv.slice(2);
 if (!buildWeb || !nativeProgram) {
@@ -43,7 +43,7 @@ giveUpAfter(5 * 60 * 1000, 'the page check');
 const way = nativeWay(nativeProgram, steps, { width, height }, scratch);
 const { server, url } = await serveFolder(buildWeb);
 const browser = await Browser.start({ width, height });
-try {
+await runPageCheck({ checklist, browser, server, scratch }, async () => {
   await browser.page('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: false });
   await browser.page('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   await browser.navigate(url);
@@ -80,12 +80,5 @@ try {
   await browser.tap(middle(quit).x, middle(quit).y);
   await browser.until("!document.getElementById('start').hidden", patience, 'the start screen after Quit');
   expect(true, 'Quit on the title brings the page back to its start screen');
-} catch (error) {
-  expect(false, `the page ran through: ${error.message}`);
-} finally {
-  if (checklist.failed) console.log('the page said:\n' + browser.log.join('\n'));
-  await browser.close();
-  server.close();
-  rmSync(scratch, { recursive: true, force: true });
-}
+});
 checklist.finish('web page');

@@ -15,13 +15,13 @@
 // screen so chosen, a mouse's first click must get it. The screenshots are
 // left in SCREENSHOT_DIR to look at; upright, the level shows the hint to
 // turn the phone.
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Browser } from './devtools.mjs';
 import { changedShare, colourCount, decodePng } from './png.mjs';
 import { serveFolder } from './serve.mjs';
-import { Checklist, changed, cometo, giveUpAfter, nativeWay, patience, sameScreen, storeValues, sleep } from './way.mjs';
+import { Checklist, changed, cometo, giveUpAfter, nativeWay, patience, runPageCheck, sameScreen, storeValues, sleep } from './way.mjs';
 
 const [buildWeb, nativeProgram, shotDir = join(buildWeb || '.', 'phone-screenshots')] = process.argv.slice(2);
 if (!buildWeb || !nativeProgram) {
@@ -105,7 +105,7 @@ function keep(name, { width, height }, shot) {
   expect(colourCount(decodePng(shot)) > 100, `${name} at ${width}x${height}: the screenshot shows a picture (${file})`);
 }
 
-try {
+await runPageCheck({ checklist, browser, server, scratch }, async () => {
   await browser.page('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   await hold(upright, false);
   await browser.navigate(url);
@@ -162,12 +162,5 @@ try {
   await browser.until('!!document.fullscreenElement', 5000, 'full screen at the first click')
     .then(() => expect(true, 'with full screen chosen, the first click after a reload gets the page full screen'),
       (error) => expect(false, error.message));
-} catch (error) {
-  expect(false, `the page ran through: ${error.message}`);
-} finally {
-  if (checklist.failed) console.log('the page said:\n' + browser.log.join('\n'));
-  await browser.close();
-  server.close();
-  rmSync(scratch, { recursive: true, force: true });
-}
+});
 checklist.finish('web page on a phone');

@@ -2,7 +2,7 @@
 // program walks it headless first, and the page is tapped where that lays
 // out each step's button and must come to show that step's picture.
 import { spawnSync } from 'node:child_process';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { changedShare, decodePng } from './png.mjs';
 
@@ -40,6 +40,22 @@ export class Checklist {
 }
 
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// Runs a page check's steps. A step that throws is a failed check; a failed
+// run prints what the page said; and the browser, the server and the
+// scratch folder go, passed or not.
+export async function runPageCheck({ checklist, browser, server, scratch }, steps) {
+  try {
+    await steps();
+  } catch (error) {
+    checklist.expect(false, `the page ran through: ${error.message}`);
+  } finally {
+    if (checklist.failed) console.log('the page said:\n' + browser.log.join('\n'));
+    await browser.close();
+    server.close();
+    rmSync(scratch, { recursive: true, force: true });
+  }
+}
 
 // A program's output; a failed run throws with what it said.
 export function run(program, args) {
