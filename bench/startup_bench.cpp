@@ -8,8 +8,9 @@
 //
 // Without a program it runs this build's game on its splash scene (with
 // --level, on that level) for one frame, taking turns with
-// bench_startup_reference (SDL, a window and its GL renderer presenting a
-// cleared frame, nothing of ours), and reports what the game adds to that.
+// bench_startup_reference (SDL, a window and its GL renderer, nothing of
+// ours) presenting a cleared frame, and with it drawing a full-screen
+// image, and reports what the game adds to each.
 // Needs a display (Xvfb will do) or SDL_VIDEODRIVER=offscreen.
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -91,8 +92,10 @@ struct Series {
     return it == times.end() ? 0 : median(it->second);
   }
   void print() const {
-    std::printf("%s: %zu runs, median ms after the process started (first time each point is reached):\n",
-                std::filesystem::path(command[0]).filename().c_str(), peaksMb.size());
+    std::string name = std::filesystem::path(command[0]).filename().string();
+    for (size_t i = 1; i < command.size() && i < 3; ++i) name += " " + command[i];
+    std::printf("%s: %zu runs, median ms after the process started (first time each point is reached):\n", name.c_str(),
+                peaksMb.size());
     const char* marks[] = {"loaded",     "video_init_begin", "video_init_end", "window_begin",
                            "window_end", "renderer_end",     "present_begin",  "present_end"};
     for (const char* m : marks) {
@@ -135,6 +138,7 @@ int main(int argc, char** argv) {
     if (!level.empty()) game = {BB_GAME_PROGRAM, "--level", level, "--frames", "1", "--store", store};
     series.push_back({game});
     series.push_back({{BB_REFERENCE_PROGRAM}});
+    series.push_back({{BB_REFERENCE_PROGRAM, "--picture"}});
   } else {
     series.push_back({command});
   }
@@ -149,10 +153,11 @@ int main(int argc, char** argv) {
     }
   }
   for (const Series& s : series) s.print();
-  if (series.size() == 2) {
-    std::printf("the game adds %.1f ms to the first present and %.1f MB to the peak RSS\n",
-                series[0].medianOf("present_end") - series[1].medianOf("present_end"),
-                median(series[0].peaksMb) - median(series[1].peaksMb));
+  for (size_t i = 1; i < series.size(); ++i) {
+    std::printf("over a window that %s, the game adds %.1f ms to the first present and %.1f MB to the peak RSS\n",
+                i == 1 ? "clears" : "draws a full-screen image",
+                series[0].medianOf("present_end") - series[i].medianOf("present_end"),
+                median(series[0].peaksMb) - median(series[i].peaksMb));
   }
   return 0;
 }
