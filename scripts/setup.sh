@@ -6,7 +6,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  # The art and the screenshots are PNG, read and written by libpng.
+  libpng-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev
   fonts-dejavu-core librsvg2-bin
   # The text finds DejaVu Sans by name.

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlDesktop.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 
@@ -22,8 +21,9 @@ DecodedImage readWindowIcon(const std::string& pngPath) {
   static_cast<void>(pngPath);
 #else
   if (pngPath.empty()) return icon;
-  icon.pixels.reset(IMG_Load(pngPath.c_str()));
-  if (!icon.pixels) icon.error = "no window icon: cannot read " + pngPath + ": " + IMG_GetError();
+  // The desktop shows the icon as drawn, bleeding nothing into it.
+  icon = decodePng(pngPath, TransparentColor::AsStored);
+  if (!icon.pixels) icon.error = "no window icon: " + icon.error;
 #endif
   return icon;
 }

@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlImage.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cstddef>
 #include <cstring>
@@ -14,45 +14,15 @@
 namespace bb {
 namespace {
 
-// An SDL stream that writes into memory, for encoders that may seek back to
-// patch what they wrote.
-struct MemoryFile {
-  std::string bytes;
-  size_t position = 0;
+// libpng's reader state, freed however a decode ends (libpng frees it
+// itself after an error; freeing twice is harmless).
+struct PngReader {
+  png_image png{};
+  PngReader() { png.version = PNG_IMAGE_VERSION; }
+  ~PngReader() { png_image_free(&png); }
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
 };
-
-MemoryFile& memoryOf(SDL_RWops* rw) { return *static_cast<MemoryFile*>(rw->hidden.unknown.data1); }
-
-SDL_RWops* memoryWriter(MemoryFile& file) {
-  SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) return nullptr;
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = &file;
-  rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(memoryOf(c).bytes.size()); };
-  rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
-    MemoryFile& m = memoryOf(c);
-    const Sint64 base = whence == RW_SEEK_SET   ? 0
-                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(m.position)
-                                                : static_cast<Sint64>(m.bytes.size());
-    if (base + offset < 0) return SDL_SetError("seek before the start");
-    m.position = static_cast<size_t>(base + offset);
-    return static_cast<Sint64>(m.position);
-  };
-  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-  rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t count) -> size_t {
-    MemoryFile& m = memoryOf(c);
-    const size_t n = size * count;
-    if (m.bytes.size() < m.position + n) m.bytes.resize(m.position + n);
-    std::memcpy(m.bytes.data() + m.position, data, n);
-    m.position += n;
-    return count;
-  };
-  rw->close = [](SDL_RWops* c) -> int {
-    SDL_FreeRW(c);
-    return 0;
-  };
-  return rw;
-}
 
 // Gives fully transparent pixels the average colour of their opaque (or
 // already filled) neighbours, a few rings deep. Alpha stays 0, so nothing
@@ -159,33 +129,32 @@ void setTextureFilter(SDL_Renderer* renderer, SDL_Texture* texture, bool smooth)
 
 void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
-DecodedImage decodePng(const std::string& path) {
+DecodedImage decodePng(const std::string& path, TransparentColor transparent) {
   DecodedImage image;
-  SurfacePtr loaded(IMG_Load(path.c_str()));
-  if (!loaded) {
-    image.error = "cannot load image " + path + ": " + IMG_GetError();
-    return image;
-  }
-  const uint32_t format = loaded->format->format;
-  // Only images that can hold transparent pixels need their colour bled.
-  const bool maybeTransparent =
-      SDL_ISPIXELFORMAT_ALPHA(format) || SDL_ISPIXELFORMAT_INDEXED(format) || SDL_HasColorKey(loaded.get());
-  if (format == SDL_PIXELFORMAT_RGBA32) {
-    image.pixels = std::move(loaded);
-  } else {
-    image.pixels.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    loaded.reset();
-    if (!image.pixels) {
-      image.error = "cannot convert image " + path + ": " + SDL_GetError();
-      return image;
-    }
+  PngReader reader;
+  png_image& png = reader.png;
+  auto failed = [&](const char* reason) {
+    image.pixels.reset();
+    image.error = "cannot load image " + path + ": " + reason;
+    return std::move(image);
+  };
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return failed(png.message);
+  // Without an alpha channel or a transparent colour nothing can show
+  // through, so there is nothing to scan or bleed.
+  const bool maybeTransparent = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  // A 16-bit file that names no gamma is sRGB like the 8-bit ones; libpng
+  // would otherwise take it for linear light and brighten it.
+  png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  png.format = PNG_FORMAT_RGBA;
+  image.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png.width), static_cast<int>(png.height), 32,
+                                                    SDL_PIXELFORMAT_RGBA32));
+  if (!image.pixels) return failed(SDL_GetError());
+  // One byte per component, so the stride in components is the pitch.
+  if (!png_image_finish_read(&png, nullptr, image.pixels->pixels, image.pixels->pitch, nullptr)) {
+    return failed(png.message);
   }
   image.opaque = !maybeTransparent || allOpaque(image.pixels.get());
-  if (!image.opaque) {
-    SDL_LockSurface(image.pixels.get());
-    bleedColorIntoTransparent(image.pixels.get());
-    SDL_UnlockSurface(image.pixels.get());
-  }
+  if (!image.opaque && transparent == TransparentColor::Bled) bleedColorIntoTransparent(image.pixels.get());
   return image;
 }
 
@@ -215,20 +184,22 @@ bool savePngImage(const PixelBuffer& image, const std::string& path) {
     logProblem("cannot save " + path + ": nothing was drawn");
     return false;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
-                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    logProblem("cannot save " + path + ": " + SDL_GetError());
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGBA;
+  // Encoded in memory, then written with every step checked: a file writer
+  // that drops the errors of its last buffered write and of the close
+  // would take a full disk for success.
+  std::string bytes(PNG_IMAGE_PNG_SIZE_MAX(png), '\0');
+  png_alloc_size_t size = bytes.size();
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.rgba.data(), 0, nullptr)) {
+    logProblem("cannot save " + path + ": " + png.message);
     return false;
   }
-  // Encoded in memory, then written with every step checked: SDL's own file
-  // writer drops the errors of its last buffered write and of the close.
-  MemoryFile png;
-  SDL_RWops* out = memoryWriter(png);
-  const bool encoded = out && IMG_SavePNG_RW(surface, out, 1) == 0;
-  if (!encoded) logProblem("cannot save " + path + ": " + IMG_GetError());
-  SDL_FreeSurface(surface);
-  return encoded && writeOutputFile(path, png.bytes);
+  bytes.resize(size);
+  return writeOutputFile(path, bytes);
 }
 
 }  // namespace bb

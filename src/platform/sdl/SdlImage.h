@@ -38,11 +38,18 @@ struct DecodedImage {
   std::string error;
 };
 
-// Decodes a PNG into RGBA32 pixels. Fully transparent pixels take the
-// colour of their nearest opaque neighbours, so filtering at sprite edges
-// blends towards the sprite's own colour instead of black. Logs nothing, so
-// any thread may call it (once IMG_Init has run).
-DecodedImage decodePng(const std::string& path);
+// What becomes of the colour of fully transparent pixels.
+enum class TransparentColor {
+  Bled,      // taken from the nearest opaque neighbours, for textures
+  AsStored,  // kept as the file has it
+};
+
+// Decodes a PNG (any colour type and depth, interlaced or not) into RGBA32
+// pixels. Bled transparent pixels make filtering at sprite edges blend
+// towards the sprite's own colour instead of black. Logs nothing and each
+// call has its own decoder state, so any number of threads may decode at
+// once.
+DecodedImage decodePng(const std::string& path, TransparentColor transparent = TransparentColor::Bled);
 // decodePng with a failure logged; no pixels then.
 DecodedImage loadPng(const std::string& path);
 

@@ -1,14 +1,10 @@
 #include "platform/sdl/SdlImagePrefetch.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 namespace bb {
 
 SdlImagePrefetch::SdlImagePrefetch(int workers) {
-  // The loaders are set up once, here, rather than racing in the workers.
-  IMG_Init(IMG_INIT_PNG);
 #ifdef __EMSCRIPTEN__
   // The page runs on one thread: take() decodes what it is asked for.
   static_cast<void>(workers);

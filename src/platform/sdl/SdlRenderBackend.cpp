@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -104,7 +103,6 @@ bool SdlRenderBackend::start(const SdlRenderOptions& options) {
     return false;
   }
   _videoStarted = true;
-  IMG_Init(IMG_INIT_PNG);
   // Textures are filtered when scaled; the hint covers those SDL makes itself.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // SDL only batches draw calls by default when it picked the driver itself;

@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameMain.h"
+#include "platform/sdl/SdlImage.h"
 #include "support/ScratchFolder.h"
 
 namespace bb::test {
@@ -49,9 +49,9 @@ TEST_F(HeadlessRun, SandboxRunsAndItsScreenshotShowsTheScene) {
   }
   EXPECT_TRUE(kicked);
 
-  SDL_Surface* image = IMG_Load(shot.c_str());
-  ASSERT_NE(image, nullptr) << IMG_GetError();
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+  const DecodedImage image = decodePng(shot, TransparentColor::AsStored);
+  ASSERT_NE(image.pixels, nullptr) << image.error;
+  const SDL_Surface* rgba = image.pixels.get();
   EXPECT_EQ(rgba->w, 1280);
   EXPECT_EQ(rgba->h, 720);
   // Not one flat colour: many distinct pixels across the frame.
@@ -59,8 +59,6 @@ TEST_F(HeadlessRun, SandboxRunsAndItsScreenshotShowsTheScene) {
   std::set<uint32_t> seen;
   for (int i = 0; i < rgba->w * rgba->h; i += 97) seen.insert(pixels[i]);
   EXPECT_GT(seen.size(), 200u);
-  SDL_FreeSurface(rgba);
-  SDL_FreeSurface(image);
 }
 
 TEST_F(HeadlessRun, BadCommandLinesAndContentGiveTheirExitCodes) {
