@@ -29,7 +29,7 @@ jobs="$(nproc)"
 
 # The source packages of the libraries the native build uses, at the
 # versions installed, so the browser runs what the desktop tests.
-libraries=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfreetype-dev libbox2d-dev
+libraries=(libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev zlib1g-dev libfreetype-dev libbox2d-dev
   libsqlite3-dev nlohmann-json3-dev libogg-dev libvorbis-dev)
 sources=()
 for p in "${libraries[@]}"; do

@@ -74,17 +74,33 @@ c_lib SDL2 "-I$sdl/include -DSDL_LOADSO_DISABLED=1 -DSDL_SENSOR_DISABLED=1 -DSDL
 cp "$sdl"/include/*.h "$prefix/include/SDL2/"
 rm -f "$prefix"/include/SDL2/SDL_test*.h
 
-cmake_lib freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+# zlib, without its gzip file functions (nobody calls them), for libpng and
+# FreeType; libpng, which reads and writes the images as on the desktop,
+# with the configuration it ships for builds without a configure step and
+# none of its SIMD code.
+zlib="$(source_of zlib)"
+zlib_files=()
+for file in "$zlib"/*.c; do
+  case "$(basename "$file")" in gz*.c) ;; *) zlib_files+=("$file") ;; esac
+done
+c_lib z "" "${zlib_files[@]}"
+cp "$zlib/zlib.h" "$zlib/zconf.h" "$prefix/include/"
+png="$(source_of libpng1.6)"
+cp "$png/scripts/pnglibconf.h.prebuilt" "$prefix/include/pnglibconf.h"
+cp "$png/png.h" "$png/pngconf.h" "$prefix/include/"
+png_files=()
+for file in "$png"/png*.c; do
+  case "$(basename "$file")" in pngtest.c) ;; *) png_files+=("$file") ;; esac
+done
+c_lib png16 "-I$prefix/include" "${png_files[@]}"
+
+# FreeType over that zlib: without it, it compiles in a copy of its own,
+# whose symbols clash with the real one's.
+cmake_lib freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 ttf="$(source_of libsdl2-ttf)"
 c_lib SDL2_ttf "-I$prefix/include/SDL2 -I$prefix/include/freetype2" "$ttf/SDL_ttf.c"
 cp "$ttf/SDL_ttf.h" "$prefix/include/SDL2/"
-
-# PNG through stb_image: no libpng, no zlib.
-image="$(source_of libsdl2-image)"
-c_lib SDL2_image "-I$prefix/include/SDL2 -DLOAD_PNG -DUSE_STBIMAGE -DSDL_IMAGE_SAVE_PNG=1 -DSDL_IMAGE_SAVE_JPG=0" \
-  "$image"/IMG*.c
-cp "$image/SDL_image.h" "$prefix/include/SDL2/"
 
 # Ogg Vorbis through stb_vorbis, nothing else.
 mixer="$(source_of libsdl2-mixer)"
