@@ -54,17 +54,21 @@ if [ ! -f "$deps/complete" ]; then
     -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache" -o Debug::NoLocking=1)
   if [ "$(id -u)" -eq 0 ]; then apt_options+=(-o APT::Sandbox::User=root); fi
   apt-get "${apt_options[@]}" -qq update
-  # NAME=VERSION into the current folder. A security update takes the
-  # version it replaces off the mirrors, so an installed package can be
-  # older than any source left: then the newest source of the package
-  # that can still be had is built, and named.
+  # NAME=VERSION into the current folder; prints the NAME=VERSION it got.
+  # A security update takes the version it replaces off the mirrors, so an
+  # installed package can be older than any source left: then the newest
+  # source of the package that can still be had is built, and named.
   fetch_source() {
     local name="${1%%=*}" version="${1#*=}" other
-    apt-get "${apt_options[@]}" -qq source "$1" >>fetch.log 2>&1 && return 0
+    if apt-get "${apt_options[@]}" -qq source "$1" >>fetch.log 2>&1; then
+      echo "$1"
+      return 0
+    fi
     for other in $(apt-cache "${apt_options[@]}" showsrc "$name" | awk '/^Version:/ { print $2 }' | sort -uVr); do
       [ "$other" != "$version" ] || continue
       if apt-get "${apt_options[@]}" -qq source "$name=$other" >>fetch.log 2>&1; then
         echo "scripts/web.sh: no source of $name $version on the mirrors; building $other instead" >&2
+        echo "$name=$other"
         return 0
       fi
     done
@@ -73,12 +77,14 @@ if [ ! -f "$deps/complete" ]; then
   work="$cache/work-$key"
   rm -rf "$work" "$deps"
   mkdir -p "$work"
+  built=()
   for source in "${sources[@]}"; do
-    (cd "$work" && fetch_source "$source") || { cat "$work/fetch.log" >&2; exit 1; }
+    built+=("$(cd "$work" && fetch_source "$source")") || { cat "$work/fetch.log" >&2; exit 1; }
   done
   web/build-deps.sh "$work" "$deps/prefix"
   rm -rf "$work"
-  printf '%s\n' "${sources[@]}" >"$deps/complete"
+  # What was built, for whoever wonders what the page runs.
+  printf '%s\n' "${built[@]}" >"$deps/complete"
 fi
 
 # The content (scenes, rasterised art, synthesised sounds, the levels'
