@@ -112,6 +112,17 @@ Vec2 lineSize(TTF_Font* f, std::string_view text) {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+// How the cache and the prefetch both measure, so a measure taken early is
+// the one the cache would take: a line by its font's metrics, wrapped text
+// by the size it takes laid out (`laidOutSize`).
+template <class LineFont, class LaidOutSize>
+Vec2 measureWith(std::string_view text, const TextStyle& style, LineFont lineFont, LaidOutSize laidOutSize) {
+  if (text.empty() || style.pixelSize <= 0) return {};
+  if (multiLine(text, style)) return laidOutSize();
+  TTF_Font* f = lineFont();
+  return f ? lineSize(f, text) : Vec2{};
+}
+
 std::tuple<int, int, int> fontKey(FontFace face, int pixelSize, int outline) {
   return {static_cast<int>(face), pixelSize, outline};
 }
@@ -231,15 +242,14 @@ const SdlTextCache::Entry* SdlTextCache::insert(const std::string& key, SDL_Surf
 }
 
 Vec2 SdlTextCache::measure(std::string_view text, const TextStyle& style) {
-  if (text.empty() || style.pixelSize <= 0) return {};
-  if (multiLine(text, style)) {
-    // Wrapping is only known by laying the text out; the texture is kept
-    // for the draw that usually follows.
-    const Entry* entry = get(text, style, false);
-    return entry ? Vec2{static_cast<float>(entry->width), static_cast<float>(entry->height)} : Vec2{};
-  }
-  TTF_Font* f = font(style.face, style.pixelSize, 0);
-  return f ? lineSize(f, text) : Vec2{};
+  return measureWith(
+      text, style, [&] { return font(style.face, style.pixelSize, 0); },
+      [&] {
+        // Wrapping is only known by laying the text out; the texture is
+        // kept for the draw that usually follows.
+        const Entry* entry = get(text, style, false);
+        return entry ? Vec2{static_cast<float>(entry->width), static_cast<float>(entry->height)} : Vec2{};
+      });
 }
 
 void SdlTextCache::adopt(TextPrefetch& prepared) {
@@ -281,13 +291,12 @@ const SDL_Surface* TextPrefetch::render(std::string_view text, const TextStyle& 
 }
 
 Vec2 TextPrefetch::measure(std::string_view text, const TextStyle& style) {
-  if (text.empty() || style.pixelSize <= 0) return {};
-  if (multiLine(text, style)) {
-    const SDL_Surface* surface = render(text, style, false);
-    return surface ? Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)} : Vec2{};
-  }
-  TTF_Font* f = font(style.face, style.pixelSize, 0);
-  return f ? lineSize(f, text) : Vec2{};
+  return measureWith(
+      text, style, [&] { return font(style.face, style.pixelSize, 0); },
+      [&] {
+        const SDL_Surface* surface = render(text, style, false);
+        return surface ? Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)} : Vec2{};
+      });
 }
 
 }  // namespace bb
